@@ -1,0 +1,643 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Overworld tiles: zone grounds with their paths, cliffs, trees and forest
+edges; lake water with its animated shores; the objects the hero lifts, cuts,
+reads and opens; houses, fences, bridges and the castle."""
+import numpy as np
+
+from core import C, KEY, N, REG, Allocator, FLOOR, ICE, DEEP, HOLE, SOLID, tile, rng, rect, \
+    put, hline, vline, speckle, overlay, shifted, outline_mask, recolour
+from paint import ground, piece_mask, PIECES, PIECE_WORD, compose, border_shade, water_tex, \
+    foam, rock_face, bricks, leaves, sprite, place, blob, ellipse_mask, shadow_under
+
+# Ground colour sets of the overworld zones (base, light, dark, accent) and
+# the style of their texture.
+GROUNDS = {
+    "forest":   ((C.grass, C.lime, C.moss, None), "grass"),
+    "plains":   ((C.lime, C.sun, C.grass, None), "grass"),
+    "lake":     ((C.grass, C.lime, C.teal, C.aqua), "grass"),
+    "mountain": ((C.stone, C.mist, C.iron, C.leather), "gravel"),
+    "desert":   ((C.sand, C.skin, C.bronze, None), "sand"),
+    "dark":     ((C.violet, C.orchid, C.indigo, None), "grass"),
+    "volcano":  ((C.bark, C.leather, C.plum, C.blood), "dirt"),
+    "snow":     ((C.frost, C.white, C.mist, None), "snow"),
+}
+# The path that crosses each ground (base, light, dark).
+PATHS = {
+    "forest": (C.sand, C.skin, C.bronze), "plains": (C.sand, C.skin, C.bronze),
+    "lake": (C.sand, C.skin, C.bronze), "mountain": (C.leather, C.sand, C.bark),
+    "desert": (C.stone, C.mist, C.iron), "dark": (C.stone, C.mist, C.ash),
+    "volcano": (C.ash, C.iron, C.slate), "snow": (C.mist, C.frost, C.stone),
+}
+# Cliff rock (dark, mid, light) per ground.
+ROCKS = {
+    "forest": (C.ash, C.stone, C.mist), "plains": (C.leather, C.sand, C.skin),
+    "lake": (C.ash, C.stone, C.mist), "mountain": (C.bark, C.leather, C.sand),
+    "desert": (C.bark, C.leather, C.sand), "dark": (C.ink, C.plum, C.violet),
+    "volcano": (C.ink, C.plum, C.ash), "snow": (C.indigo, C.mist, C.white),
+}
+# Leaves (dark, mid, light, highlight) and trunk (dark, mid) per ground.
+TREES = {
+    "forest": ((C.slate, C.moss, C.teal, C.grass), (C.plum, C.bark)),
+    "plains": ((C.moss, C.grass, C.lime, C.sun), (C.bark, C.leather)),
+    "lake": ((C.slate, C.teal, C.grass, C.lime), (C.bark, C.leather)),
+    "mountain": ((C.slate, C.moss, C.olive, C.lime), (C.bark, C.leather)),
+    "dark": ((C.ink, C.plum, C.violet, C.orchid), (C.ink, C.plum)),
+    "snow": ((C.slate, C.teal, C.frost, C.white), (C.plum, C.bark)),
+    "volcano": ((C.ink, C.plum, C.bark, C.leather), (C.ink, C.plum)),
+    "desert": ((C.moss, C.olive, C.lime, C.sun), (C.bark, C.leather)),
+}
+
+LAKE_WATER = (C.azure, C.sea, C.sky)       # deep: base, wave, glint
+SHALLOW_WATER = (C.sky, C.azure, C.aqua)
+ICE_COL = (C.aqua, C.frost, C.white, C.sky)  # base, light, highlight, dark
+
+
+def g(theme, seed="plain", density=1.0):
+    col, style = GROUNDS[theme]
+    return ground(col, theme + seed, style, density)
+
+
+def path_ground(theme, seed="p"):
+    return ground(PATHS[theme], "path" + theme + seed, "dirt", 0.8)
+
+
+def grass0():
+    return g("forest")
+
+
+def neutral_floor():
+    """The slab that pots, chests and torches stand on in every building: a
+    bevelled stone square, so it reads the same on any floor around it."""
+    t = tile(C.iron)
+    rect(t, 0, 0, 15, 0, C.stone)
+    rect(t, 0, 0, 0, 15, C.stone)
+    rect(t, 1, 15, 15, 15, C.slate)
+    rect(t, 15, 1, 15, 15, C.slate)
+    rect(t, 1, 1, 14, 1, C.mist)
+    rect(t, 1, 1, 1, 14, C.mist)
+    rect(t, 2, 14, 14, 14, C.ash)
+    rect(t, 14, 2, 14, 14, C.ash)
+    for x, y in ((4, 5), (10, 9), (7, 12), (12, 4)):
+        put(t, x, y, C.ash)
+    return t
+
+
+def ice_tile(seed="ice"):
+    base, light, hi, dark = ICE_COL
+    t = tile(base)
+    r = rng(seed)
+    for k in range(3):
+        x, y = r.randrange(N), r.randrange(N)
+        for i in range(4):
+            put(t, (x + i) % N, (y - i) % N, light)
+    put(t, 3, 3, hi)
+    put(t, 11, 9, hi)
+    return t
+
+
+def spot(theme_tile, colour, hole=False):
+    """The ground left where something lay: a patch of bare earth."""
+    t = theme_tile.copy()
+    m = ellipse_mask(8, 9, 5.5, 4.2)
+    t[m] = colour[0]
+    t[outline_mask(~m) & m] = colour[1]
+    t[m & np.roll(~m, -1, 0)] = colour[2]
+    if hole:
+        rect(t, 7, 8, 8, 9, C.ink)
+    return t
+
+
+# --------------------------------------------------------------------------
+# fixed tiles and their neighbours
+
+
+def add_fixed_objects(reg):
+    A = Allocator(reg, 0, 130, "overworld")
+    dirt = ((C.leather, C.sand, C.bark, None), "dirt")
+    dirt_g = lambda s="d": ground(dirt[0], "dirt" + s, "dirt")
+    sand_g = lambda s="s": g("desert", s)
+    earth = (C.bark, C.leather, C.plum)
+
+    A.add("grass_plain", "floor", FLOOR, grass0, fixed=0)
+
+    def flowers(sway):
+        t = grass0()
+        r = rng("flowers")
+        for (x, y, c) in ((3, 4, C.white), (10, 2, C.sun), (6, 10, C.rose), (13, 11, C.white),
+                          (1, 13, C.sun)):
+            sx = x + (sway if y % 2 == 0 else 0)
+            put(t, sx, y + 1, C.moss)
+            put(t, x, y + 2, C.moss)
+            for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
+                put(t, sx + dx, y + dy, c)
+            put(t, sx, y, C.sun if c != C.sun else C.ember)
+        return t
+    A.add("grass_flowers", "floor", FLOOR, lambda: flowers(0), fixed=1,
+          note="animated: shows 128 and 129 in turn")
+    A.add("grass_flowers_sway_l", "anim_frame", FLOOR, lambda: flowers(-1), fixed=128)
+    A.add("grass_flowers_sway_r", "anim_frame", FLOOR, lambda: flowers(1), fixed=129)
+
+    bush_col = (C.slate, C.teal, C.grass, C.lime)
+    A.add("bush", "plant", SOLID, lambda: place(grass0(), leafy_bush(bush_col, "bush", C.slate), shadow=C.moss),
+          fixed=26,
+          note="cut: becomes 29")
+    A.add("bush_cut", "floor", FLOOR, lambda: place(grass0(), stump(C.moss, C.teal)), fixed=29)
+    A.add("ice", "ice", ICE, ice_tile, fixed=27)
+    A.add("water_still", "deep", DEEP, lambda: water_tex(0, (C.azure, C.sea, C.sky), "still"), fixed=28,
+          note="freezes into 27")
+    A.add("pot_castle", "pot", SOLID, lambda: place(neutral_floor(), sprite("pot"),
+          mapping={C.leather: C.sea, C.sand: C.azure, C.skin: C.frost, C.bark: C.indigo}, shadow=C.ash),
+          fixed=30, note="lift kind 1, leaves 40")
+    A.add("pot", "pot", SOLID, lambda: place(neutral_floor(), sprite("pot"), shadow=C.ash), fixed=31,
+          note="lift kind 2, leaves 40")
+    A.add("stone_grass", "stone", SOLID, lambda: place(grass0(), sprite("stone"), shadow=C.moss), fixed=32,
+          note="lift kind 3, leaves 41")
+    A.add("sign_grass", "sign", SOLID, lambda: place(grass0(), sprite("sign"), shadow=C.moss), fixed=33,
+          note="read from below; lift kind 4, leaves 42")
+    A.add("sign_path", "sign", SOLID, lambda: place(path_ground("forest"), sprite("sign"), shadow=C.bronze),
+          fixed=34, note="read from below; lift kind 4, leaves 43")
+    A.add("stone_dirt", "stone", SOLID, lambda: place(dirt_g(), sprite("stone"), shadow=C.bark), fixed=35,
+          note="lift kind 3, leaves 44 (46 in the desert)")
+    A.add("sign_dirt", "sign", SOLID, lambda: place(dirt_g(), sprite("sign"), shadow=C.bark), fixed=36,
+          note="read from below; lift kind 4, leaves 45 (47 in the desert)")
+    A.add("skull_dirt", "stone", SOLID, lambda: place(dirt_g(), sprite("skull"), shadow=C.bark), fixed=37,
+          note="lift kind 5, leaves 44")
+    A.add("stone_heavy_grass", "stone", SOLID, lambda: place(grass0(), sprite("stone_heavy"), shadow=C.moss),
+          fixed=38, note="needs gloves level 2; lift kind 6, leaves 41")
+    A.add("stone_heavy_dirt", "stone", SOLID, lambda: place(dirt_g(), sprite("stone_heavy"), shadow=C.bark),
+          fixed=39, note="needs gloves level 2; lift kind 6, leaves 44 (46 in the desert)")
+    A.add("floor_flagstone", "floor", FLOOR, neutral_floor, fixed=40)
+    A.add("grass_dent", "floor", FLOOR, lambda: spot(grass0(), earth), fixed=41)
+    A.add("grass_post_hole", "floor", FLOOR, lambda: spot(grass0(), earth, True), fixed=42)
+    A.add("path_post_hole", "floor", FLOOR,
+          lambda: spot(path_ground("forest"), (C.bronze, C.sand, C.bark), True), fixed=43)
+    A.add("dirt_dent", "floor", FLOOR, lambda: spot(dirt_g(), earth), fixed=44)
+    A.add("dirt_post_hole", "floor", FLOOR, lambda: spot(dirt_g(), earth, True), fixed=45)
+    A.add("sand_dent", "floor", FLOOR, lambda: spot(sand_g(), (C.bronze, C.sand, C.bark)), fixed=46)
+    A.add("sand_post_hole", "floor", FLOOR, lambda: spot(sand_g(), (C.bronze, C.sand, C.bark), True), fixed=47)
+    shrub_col = (C.mud, C.olive, C.lime, C.sun)
+    A.add("shrub_desert", "plant", SOLID, lambda: place(sand_g(), blob(shrub_col, "shrub", rx=6.5, ry=6,
+          outline_c=C.mud), shadow=C.bronze), fixed=48, note="cut: becomes 49")
+    A.add("shrub_desert_cut", "floor", FLOOR, lambda: place(sand_g(), stump(C.mud, C.olive)), fixed=49)
+    A.add("dirt_plain", "floor", FLOOR, dirt_g)
+    A.add("dirt_pebbles", "floor", FLOOR, lambda: pebbles(dirt_g("p"), (C.bark, C.stone, C.mist)))
+
+    def stake(ground_t, down, sh):
+        t = ground_t.copy()
+        top = 9 if down else 3
+        rect(t, 5, top, 10, 13, C.leather)
+        rect(t, 5, top, 10, top + 1, C.sand)
+        vline(t, 10, top, 13, C.bark)
+        rect(t, 5, 13, 10, 13, C.bark)
+        hline(t, 6, 11, 14, sh)
+        t[top, 5] = C.skin
+        if not down:
+            rect(t, 5, top, 10, top, C.skin)
+        return t
+    A.add("stake_grass", "stake", 11, lambda: stake(grass0(), False, C.moss), fixed=126,
+          note="hammer: becomes 127")
+    A.add("stake_grass_down", "floor", FLOOR, lambda: stake(grass0(), True, C.moss), fixed=127)
+
+    reg2 = Allocator(reg, 300, 425, "overworld")
+    reg2.add("chest_closed", "chest", SOLID, lambda: place(neutral_floor(), sprite("chest_closed"), shadow=C.ash),
+             fixed=303, note="info = text id of the content; opens into 304")
+    reg2.add("chest_open", "chest", SOLID, lambda: place(neutral_floor(), sprite("chest_open"), shadow=C.ash),
+             fixed=304)
+    dark_bush = (C.ink, C.plum, C.violet, C.orchid)
+    reg2.add("bush_dark", "plant", SOLID, lambda: place(g("dark"), leafy_bush(dark_bush, "dbush", C.ink)),
+             fixed=385, note="cut: becomes 386")
+    reg2.add("bush_dark_cut", "floor", FLOOR, lambda: place(g("dark"), stump(C.ink, C.plum)), fixed=386)
+    reg2.add("stake_dirt", "stake", 11, lambda: stake(dirt_g(), False, C.bark), fixed=393,
+             note="hammer: becomes 394")
+    reg2.add("stake_dirt_down", "floor", FLOOR, lambda: stake(dirt_g(), True, C.bark), fixed=394)
+    A3 = Allocator(reg, 980, 999, "snow")
+    A3.add("stake_snow", "stake", 11, lambda: stake(g("snow"), False, C.mist), fixed=987, note="hammer: becomes 988")
+    A3.add("stake_snow_down", "floor", FLOOR, lambda: stake(g("snow"), True, C.mist), fixed=988)
+    return stake
+
+
+def leafy_bush(col, seed, outline_c):
+    """A round bush made of leaf clumps, lit from the top left."""
+    dark, mid, light, hi = col
+    m = ellipse_mask(8, 8, 7, 6.5)
+    t = tile()
+    lv = leaves(col, seed, 16)
+    t[m] = lv[m]
+    yy, xx = np.mgrid[0:N, 0:N]
+    t[m & ((xx + yy) > 19) & (lv != hi)] = np.where(lv[m & ((xx + yy) > 19) & (lv != hi)] == light, mid, dark)
+    t[m & ((xx + yy) < 9) & (lv == mid)] = light
+    t[outline_mask(m)] = outline_c
+    sh = np.zeros((N, N), bool)
+    sh[15, 3:14] = True
+    t[sh & (t == KEY)] = C.slate
+    return t
+
+
+def stump(dark, mid):
+    t = tile()
+    m = ellipse_mask(8, 10, 5, 3)
+    t[m] = mid
+    t[outline_mask(m)] = dark
+    for x, y in ((5, 9), (8, 8), (10, 10), (7, 11)):
+        put(t, x, y, dark)
+    return t
+
+
+def pebbles(t, col):
+    t = t.copy()
+    r = rng("pebbles", int(t.sum()))
+    for _ in range(4):
+        x, y = r.randrange(1, N - 2), r.randrange(1, N - 2)
+        t[y, x] = col[2]
+        t[y, x + 1] = col[1]
+        t[y + 1, x] = col[1]
+        t[y + 1, x + 1] = col[0]
+    return t
+
+
+# --------------------------------------------------------------------------
+# lake water with animated shores
+
+
+def shore(piece, frame, theme="forest", col=LAKE_WATER):
+    land = g(theme)
+    m = piece_mask(piece, inset=4)
+    w = water_tex(frame, col)
+    t = compose(land, w, m)
+    lc = GROUNDS[theme][0]
+    # the bank: a dark line of earth above the water, foam on the water side
+    t = border_shade(t, m, outer_edge=lc[2])
+    f = foam(m, frame)
+    t[f] = C.frost
+    return t
+
+
+def add_lake(reg):
+    A = Allocator(reg, 425, 470, "lake")
+    fam = ["n", "s", "w", "e", "nw", "ne", "sw", "se", "isw", "ise"]
+    for k, p in enumerate(fam):
+        base = 425 + 3 * k
+        word = PIECE_WORD[p]
+        A.add("water_shore_%s" % word, "deep", shore_pass(p), lambda p=p: shore(p, 0), fixed=base,
+              note="animated: shows %d and %d in turn" % (base + 1, base + 2))
+        for f in (1, 2):
+            A.add("water_shore_%s_f%d" % (word, f), "anim_frame", shore_pass(p),
+                  lambda p=p, f=f: shore(p, f), fixed=base + f)
+
+    def waterfall(frame):
+        t = tile(C.sky)
+        r = rng("fall")
+        for x in range(N):
+            c = (C.azure, C.sky, C.aqua, C.frost)[(x * 7 + 3) % 4]
+            t[:, x] = c
+        streak = tile(KEY)
+        for _ in range(10):
+            x, y = r.randrange(N), r.randrange(N)
+            for i in range(3):
+                streak[(y + i) % N, x] = C.white
+        m = streak != KEY
+        m = np.roll(m, 2 * frame, axis=0)
+        t[m] = C.white
+        vline(t, 15, 0, 15, C.sea)
+        vline(t, 0, 0, 15, C.frost)
+        return t
+    for f, id_ in ((0, 457), (1, 458), (2, 459)):
+        A.add("waterfall" if f == 0 else "waterfall_f%d" % f, "wall" if f == 0 else "anim_frame", SOLID,
+              lambda f=f: waterfall(f), fixed=id_)
+
+    def lava(frame):
+        t = water_tex(frame, (C.blood, C.plum, C.ember), "lava", motion=(1, 1))
+        r = rng("lava-bubbles")
+        for _ in range(3):
+            x, y = r.randrange(2, 14), r.randrange(2, 14)
+            c = (C.sun, C.ember, C.blood)[(frame + x) % 3]
+            put(t, x, y, c)
+            put(t, x + 1, y, c)
+        return t
+    A.add("lava", "hole", HOLE, lambda: lava(0), fixed=460, note="animated: shows 461 and 462 in turn")
+    A.add("lava_f1", "anim_frame", HOLE, lambda: lava(1), fixed=461)
+    A.add("lava_f2", "anim_frame", HOLE, lambda: lava(2), fixed=462)
+    A.add("water_deep", "deep", DEEP, lambda: water_tex(0, LAKE_WATER), fixed=463,
+          note="animated; freezes into 27")
+    A.add("water_deep_f1", "anim_frame", DEEP, lambda: water_tex(1, LAKE_WATER), fixed=464)
+    A.add("water_deep_f2", "anim_frame", DEEP, lambda: water_tex(2, LAKE_WATER), fixed=465)
+    dw = (C.sea, C.indigo, C.azure)
+    A.add("water_deeper", "deep", DEEP, lambda: water_tex(0, dw, "deeper"), fixed=466,
+          note="animated; freezes into 27")
+    A.add("water_deeper_f1", "anim_frame", DEEP, lambda: water_tex(1, dw, "deeper"), fixed=467)
+    A.add("water_deeper_f2", "anim_frame", DEEP, lambda: water_tex(2, dw, "deeper"), fixed=468)
+
+    B = Allocator(reg, 538, 546, "lake")
+    for base, p in ((540, "inw"), (543, "ine")):
+        word = PIECE_WORD[p]
+        B.add("water_shore_%s" % word, "deep", shore_pass(p), lambda p=p: shore(p, 0), fixed=base,
+              note="animated; freezes into %d" % (980 if p == "inw" else 981))
+        for f in (1, 2):
+            B.add("water_shore_%s_f%d" % (word, f), "anim_frame", shore_pass(p),
+                  lambda p=p, f=f: shore(p, f), fixed=base + f)
+
+    def ice_corner(p):
+        m = piece_mask(p, inset=4)
+        t = compose(grass0(), ice_tile(), m)
+        return border_shade(t, m, outer_edge=C.moss, inner_edge=C.frost)
+    C2 = Allocator(reg, 980, 987, "lake")
+    C2.add("ice_shore_inner_nw", "ice", (2, ICE, ICE, ICE), lambda: ice_corner("inw"), fixed=980)
+    C2.add("ice_shore_inner_ne", "ice", (ICE, 2, ICE, ICE), lambda: ice_corner("ine"), fixed=981)
+
+
+def shore_pass(p):
+    """Deep water in the cells the water covers, land (solid bank) elsewhere."""
+    m = piece_mask(p, inset=4)
+    out = []
+    for cy in (0, 8):
+        for cx in (0, 8):
+            cell = m[cy:cy + 8, cx:cx + 8]
+            out.append(DEEP if cell.mean() > 0.5 else 1)
+    return tuple(out)
+
+
+def cells_of(mask, inside, outside):
+    out = []
+    for cy in (0, 8):
+        for cx in (0, 8):
+            out.append(inside if mask[cy:cy + 8, cx:cx + 8].mean() > 0.5 else outside)
+    return tuple(out)
+
+
+# --------------------------------------------------------------------------
+# per-zone vocabulary
+
+
+def add_theme(reg, theme, lo, hi):
+    A = Allocator(reg, lo, hi, theme)
+    col, style = GROUNDS[theme]
+    A.add("%s_ground" % theme, "floor", FLOOR, lambda: g(theme))
+    A.add("%s_ground_b" % theme, "floor", FLOOR, lambda: g(theme, "b", 1.6))
+    A.add("%s_ground_c" % theme, "floor", FLOOR, lambda: g(theme, "c", 0.4))
+
+    def decor():
+        t = g(theme, "d")
+        r = rng("decor", theme)
+        if theme in ("forest", "plains", "lake"):
+            for _ in range(4):
+                x, y = r.randrange(2, 14), r.randrange(2, 14)
+                c = r.choice((C.white, C.sun, C.rose, C.orchid))
+                for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
+                    put(t, x + dx, y + dy, c)
+                put(t, x, y, C.sun if c != C.sun else C.ember)
+        elif theme == "dark":
+            for _ in range(4):
+                x, y = r.randrange(2, 14), r.randrange(2, 14)
+                put(t, x, y, C.rose)
+                put(t, x, y + 1, C.plum)
+        elif theme == "volcano":
+            for _ in range(5):
+                x, y = r.randrange(1, 15), r.randrange(1, 15)
+                put(t, x, y, C.ember)
+                put(t, x + 1, y, C.blood)
+        else:
+            t = pebbles(t, ROCKS[theme])
+        return t
+    A.add("%s_ground_decor" % theme, "floor", FLOOR, decor)
+
+    # a path through the ground
+    pc = PATHS[theme]
+    for p in PIECES:
+        def draw(p=p):
+            m = piece_mask(p, inset=3, amp=1.0)
+            t = compose(g(theme), path_ground(theme), m)
+            return border_shade(t, m, inner_nw=pc[2], outer_edge=col[2])
+        A.add("%s_path_%s" % (theme, PIECE_WORD[p]), "floor", FLOOR, draw)
+
+    add_cliffs(A, theme)
+    add_trees(A, theme)
+
+    # single decorations: a boulder and a small bush that do not move
+    rc = ROCKS[theme]
+    A.add("%s_boulder" % theme, "wall", SOLID,
+          lambda: place(g(theme), blob((rc[0], rc[1], rc[2], rc[2]), "boulder" + theme, outline_c=rc[0]),
+                        shadow=col[2]))
+    A.add("%s_tall_grass" % theme, "floor", FLOOR, lambda: tall_grass(theme))
+
+
+def tall_grass(theme):
+    t = g(theme, "tg")
+    col = GROUNDS[theme][0]
+    for x in range(0, N, 3):
+        for y in (5, 12):
+            put(t, x, y, col[2])
+            put(t, x + 1, y - 1, col[1])
+            put(t, x + 1, y - 2, col[1])
+            put(t, x + 2, y, col[2])
+    return t
+
+
+def add_cliffs(A, theme):
+    """A raised plateau of the zone's ground: the visible south face is two
+    tiles tall, the other sides a rim of rock. Passability uses the ledge
+    values so that arrows fly over the rim."""
+    rc = ROCKS[theme]
+    col = GROUNDS[theme][0]
+    top = lambda: g(theme, "top")
+    low = lambda: g(theme, "low")
+
+    def face(seed, which):
+        return cliff_face(theme, seed, which)
+
+    def rim(t, side):
+        """A band of rock five pixels wide where the plateau drops away."""
+        t = t.copy()
+        rock = cliff_face(theme, "rim" + side, "upper")
+        if side == "n":
+            t[3:8, :] = rock[3:8, :]
+            hline(t, 0, 15, 3, rc[2]); hline(t, 0, 15, 7, rc[0])
+            hline(t, 0, 15, 2, col[2])
+        if side == "w":
+            t[:, 3:8] = rock[:, 3:8]
+            vline(t, 3, 0, 15, rc[2]); vline(t, 7, 0, 15, rc[0])
+            vline(t, 2, 0, 15, col[2])
+        if side == "e":
+            t[:, 8:13] = rock[:, 8:13]
+            vline(t, 8, 0, 15, rc[2]); vline(t, 12, 0, 15, rc[0])
+            vline(t, 13, 0, 15, col[2])
+        return t
+
+    def low_left(t, w):   # low ground outside the rim on the west side
+        t = t.copy(); l = low(); t[:, :w] = l[:, :w]; return t
+
+    def low_right(t, w):
+        t = t.copy(); l = low(); t[:, N - w:] = l[:, N - w:]; return t
+
+    def low_top(t, h):
+        t = t.copy(); l = low(); t[:h, :] = l[:h, :]; return t
+
+    def n():
+        return rim(low_top(top(), 3), "n")
+
+    def w():
+        return rim(low_left(top(), 3), "w")
+
+    def e():
+        return rim(low_right(top(), 3), "e")
+
+    def s_upper():
+        return cliff_s_top(theme)
+
+    def s_lower():
+        return cliff_face(theme, "s2", "lower")
+
+    def nw():
+        t = rim(rim(low_top(low_left(top(), 3), 3), "w"), "n")
+        t[:3, :] = low()[:3, :]
+        t[:, :3] = low()[:, :3]
+        t[3:8, 3:8] = cliff_face(theme, "rimn", "upper")[3:8, 3:8]
+        hline(t, 3, 15, 3, rc[2]); vline(t, 3, 3, 15, rc[2])
+        return t
+
+    def ne():
+        t = rim(rim(low_top(low_right(top(), 3), 3), "e"), "n")
+        t[:3, :] = low()[:3, :]
+        t[:, 13:] = low()[:, 13:]
+        t[3:8, 8:13] = cliff_face(theme, "rimn", "upper")[3:8, 8:13]
+        hline(t, 0, 12, 3, rc[2]); vline(t, 12, 3, 15, rc[0])
+        return t
+
+    def sw_upper():
+        t = s_upper(); t[:, :3] = low()[:, :3]; vline(t, 3, 0, 15, rc[2]); return t
+
+    def sw_lower():
+        t = s_lower(); t[:, :3] = low()[:, :3]; vline(t, 3, 0, 13, rc[2]); return t
+
+    def se_upper():
+        t = s_upper(); t[:, 13:] = low()[:, 13:]; vline(t, 12, 0, 15, rc[0]); return t
+
+    def se_lower():
+        t = s_lower(); t[:, 13:] = low()[:, 13:]; vline(t, 12, 0, 13, rc[0]); return t
+
+    def inner(corner):
+        """Concave corners of the plateau: two rims meet."""
+        t = top()
+        rock = cliff_face(theme, "rimn", "upper")
+        if corner == "nw":      # rims along the north (to the left) and west (above)
+            t[3:8, :8] = rock[3:8, :8]; t[:8, 3:8] = rock[:8, 3:8]
+            t[:3, :3] = low()[:3, :3]
+            hline(t, 0, 3, 3, rc[2]); vline(t, 3, 0, 3, rc[2])
+            hline(t, 0, 7, 7, rc[0]); vline(t, 7, 0, 7, rc[0])
+        elif corner == "ne":
+            t[3:8, 8:] = rock[3:8, 8:]; t[:8, 8:13] = rock[:8, 8:13]
+            t[:3, 13:] = low()[:3, 13:]
+            hline(t, 12, 15, 3, rc[2]); vline(t, 12, 0, 3, rc[0])
+            hline(t, 8, 15, 7, rc[0]); vline(t, 8, 0, 7, rc[2])
+        elif corner == "sw":   # the west rim comes down onto the top of the face
+            f = cliff_s_top(theme)
+            t[:, :] = f
+            t[:, 3:8] = rock[:, 3:8]
+            vline(t, 3, 0, 15, rc[2]); vline(t, 7, 0, 5, rc[0])
+            t[:6, :3] = top()[:6, :3]
+        else:
+            f = cliff_s_top(theme)
+            t[:, :] = f
+            t[:, 8:13] = rock[:, 8:13]
+            vline(t, 8, 0, 5, rc[2]); vline(t, 12, 0, 15, rc[0])
+            t[:6, 13:] = top()[:6, 13:]
+        return t
+
+    A.add("%s_cliff_n" % theme, "ledge", (4, 4, 4, 4), n)
+    A.add("%s_cliff_s_top" % theme, "ledge", (0, 0, 3, 3), s_upper)
+    A.add("%s_cliff_s_face" % theme, "ledge", (3, 3, 3, 3), s_lower)
+    A.add("%s_cliff_w" % theme, "ledge", (6, 6, 6, 6), w)
+    A.add("%s_cliff_e" % theme, "ledge", (5, 5, 5, 5), e)
+    A.add("%s_cliff_nw" % theme, "ledge", (10, 10, 10, 10), nw)
+    A.add("%s_cliff_ne" % theme, "ledge", (9, 9, 9, 9), ne)
+    A.add("%s_cliff_sw_top" % theme, "ledge", (6, 6, 8, 8), sw_upper)
+    A.add("%s_cliff_sw_face" % theme, "ledge", (8, 8, 8, 8), sw_lower)
+    A.add("%s_cliff_se_top" % theme, "ledge", (5, 5, 7, 7), se_upper)
+    A.add("%s_cliff_se_face" % theme, "ledge", (7, 7, 7, 7), se_lower)
+    A.add("%s_cliff_inner_nw" % theme, "ledge", (10, 4, 6, 0), lambda: inner("nw"))
+    A.add("%s_cliff_inner_ne" % theme, "ledge", (4, 9, 0, 5), lambda: inner("ne"))
+    A.add("%s_cliff_inner_sw" % theme, "ledge", (6, 0, 8, 3), lambda: inner("sw"))
+    A.add("%s_cliff_inner_se" % theme, "ledge", (0, 5, 3, 7), lambda: inner("se"))
+    A.add("%s_rock_face" % theme, "wall", SOLID, lambda: face("plain", "upper"))
+
+
+def cliff_face(theme, seed, which):
+    rc = ROCKS[theme]
+    col = GROUNDS[theme][0]
+    t = rock_face(rc, theme + seed, chunk=(5, 9))
+    if which == "upper":
+        hline(t, 0, 15, 0, rc[2])
+    else:
+        rect(t, 0, 14, 15, 15, col[2])      # the foot of the face, in shadow
+        hline(t, 0, 15, 13, rc[0])
+    return t
+
+
+def cliff_s_top(theme):
+    rc = ROCKS[theme]
+    t = g(theme, "top")
+    f = cliff_face(theme, "s", "upper")
+    t[6:, :] = f[:10, :]
+    hline(t, 0, 15, 5, rc[2])
+    return t
+
+
+def add_trees(A, theme):
+    lc, tc = TREES[theme]
+    gc = GROUNDS[theme][0]
+
+    def canopy_big(part):
+        """A round tree two tiles wide: its crown covers the top row and the
+        upper half of the bottom row; the trunk stands below."""
+        big = np.full((32, 32), KEY, np.int16)
+        yy, xx = np.mgrid[0:32, 0:32]
+        m = ((xx - 15.5) / 15.0) ** 2 + ((yy - 12.5) / 12.5) ** 2 <= 1.0
+        tex = np.tile(leaves(lc, "tree" + theme, 18), (2, 2))
+        big[m] = tex[m]
+        d = ((xx - 10) / 15.0) ** 2 + ((yy - 7) / 12.0) ** 2
+        big[m & (d < 0.18) & (tex == lc[1])] = lc[2]
+        big[m & (d > 1.1) & (tex != lc[3])] = lc[0]
+        big[outline_mask_big(m)] = lc[0]
+        # trunk
+        trunk = (xx >= 12) & (xx <= 19) & (yy >= 23) & (yy <= 29)
+        big[trunk & ~m] = tc[1]
+        big[trunk & ~m & (xx >= 18)] = tc[0]
+        big[(yy == 30) & (xx >= 10) & (xx <= 22)] = gc[2]
+        if theme == "snow":
+            big[m & (yy < 10) & ((xx + yy) % 5 == 0)] = C.white
+        grd = np.tile(g(theme, "tree"), (2, 2))
+        big[big == KEY] = grd[big == KEY]
+        y0, x0 = (0 if part[0] == "t" else 16), (0 if part[1] == "l" else 16)
+        return big[y0:y0 + 16, x0:x0 + 16].copy()
+
+    for part in ("tl", "tr", "bl", "br"):
+        A.add("%s_tree_%s" % (theme, part), "wall", SOLID if part[0] == "t" else (1, 1, 0, 11) if part[1] == "r"
+              else (1, 1, 11, 0), lambda part=part: canopy_big(part))
+    # a dense wood: leaves everywhere, with edges toward open ground
+    for p in PIECES:
+        def draw(p=p):
+            m = piece_mask(p, inset=3, amp=1.5, radius=5)
+            lv = leaves(lc, "wood" + theme, 20)
+            t = compose(g(theme, "wood"), lv, m)
+            t = border_shade(t, m, inner_edge=lc[0])
+            if p in ("s", "sw", "se", "isw", "ise", "c"):
+                pass
+            if p in ("s", "sw", "se"):
+                # trunks showing under the lower edge of the wood
+                for x in (3, 11):
+                    if m[12, x] and not m[14, x]:
+                        pass
+                sh = np.roll(m, 1, axis=0) & ~m
+                t[sh] = gc[2]
+            return t
+        A.add("%s_wood_%s" % (theme, PIECE_WORD[p]), "wall", cells_of(piece_mask(p, 3, 1.5, 5), SOLID, FLOOR),
+              draw)
+
+
+def outline_mask_big(m):
+    o = np.zeros_like(m)
+    o[1:, :] |= m[:-1, :]
+    o[:-1, :] |= m[1:, :]
+    o[:, 1:] |= m[:, :-1]
+    o[:, :-1] |= m[:, 1:]
+    return m & ~(np.roll(m, 1, 0) & np.roll(m, -1, 0) & np.roll(m, 1, 1) & np.roll(m, -1, 1))

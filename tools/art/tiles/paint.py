@@ -1,0 +1,320 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Textures and shapes shared by every tile family: grounds, edge masks for
+auto-tiled borders, water, rock faces, leaves, bricks, and the hand-drawn
+objects of content/images/tiles/objects.txt."""
+import math
+import os
+
+import numpy as np
+
+from core import C, KEY, N, PAL, REPO, px, rng, rect, put, tile, speckle, overlay, \
+    outline_mask, wobble, shifted
+
+# --------------------------------------------------------------------------
+# grounds
+
+
+def ground(col, seed, style="grass", density=1.0):
+    """A seamless ground: col = (base, light, dark[, accent])."""
+    base, light, dark = col[0], col[1], col[2]
+    t = tile(base)
+    r = rng("ground", seed)
+    n = int(10 * density)
+    if style == "grass":
+        for _ in range(n):
+            x, y = r.randrange(N), r.randrange(1, N)
+            put(t, x, y, light)
+            put(t, (x + 1) % N, y - 1, light)
+            put(t, x, (y + 1) % N, dark)
+    elif style == "sand":
+        for _ in range(n):
+            x, y = r.randrange(N), r.randrange(N)
+            put(t, x, y, r.choice((light, dark)))
+        for _ in range(n // 3):
+            x, y = r.randrange(N - 2), r.randrange(N)
+            t[y, x:x + 3] = light
+            put(t, x + 1, (y + 1) % N, dark)
+    elif style == "snow":
+        for _ in range(n // 2):
+            x, y = r.randrange(N), r.randrange(N)
+            put(t, x, y, light)
+        for _ in range(n // 3):
+            x, y = r.randrange(N - 3), r.randrange(N - 1)
+            t[y, x:x + 3] = light
+            t[y + 1, x + 1:x + 4] = dark
+    elif style == "gravel":
+        for _ in range(n + 4):
+            x, y = r.randrange(N - 1), r.randrange(N - 1)
+            put(t, x, y, light)
+            put(t, x + 1, y + 1, dark)
+    elif style == "dirt":
+        for _ in range(n):
+            x, y = r.randrange(N), r.randrange(N)
+            put(t, x, y, r.choice((light, dark, dark)))
+    if len(col) > 3 and col[3] is not None:
+        speckle(t, r, [col[3]], max(1, n // 4))
+    return t
+
+
+def tex_tile(fn, *a, **k):
+    """Lazy drawing: returns a function that draws the tile when called."""
+    return lambda: fn(*a, **k)
+
+
+# --------------------------------------------------------------------------
+# auto-tile masks: True marks the inner terrain (path, water, pit, ...)
+
+PIECES = ["c", "n", "s", "w", "e", "nw", "ne", "sw", "se", "inw", "ine", "isw", "ise"]
+PIECE_WORD = {"c": "c", "n": "n", "s": "s", "w": "w", "e": "e", "nw": "nw", "ne": "ne",
+              "sw": "sw", "se": "se", "inw": "inner_nw", "ine": "inner_ne",
+              "isw": "inner_sw", "ise": "inner_se"}
+
+
+def piece_mask(piece, inset=4, amp=1.0, radius=4):
+    """Inner-terrain mask of one of the 13 border pieces.
+
+    'n' has the outer terrain along its top edge; 'nw' is an outer corner
+    (outer along top and left); 'inw' is an inner corner (outer only in a
+    notch at the top left). Border lines wobble with period 16, so equal
+    pieces placed side by side meet without a seam."""
+    m = np.ones((N, N), bool)
+    yy, xx = np.mgrid[0:N, 0:N]
+    top = np.array([inset + wobble(x, 1, amp) for x in range(N)])[None, :]
+    bot = np.array([N - 1 - inset - wobble(x, 5, amp) for x in range(N)])[None, :]
+    lef = np.array([inset + wobble(y, 3, amp) for y in range(N)])[:, None]
+    rig = np.array([N - 1 - inset - wobble(y, 7, amp) for y in range(N)])[:, None]
+    p = piece
+    inner = p.startswith("i")
+    sides = p[1:] if inner else p
+    if p == "c":
+        return m
+    if not inner:
+        if "n" in sides:
+            m &= yy >= top
+        if "s" in sides:
+            m &= yy <= bot
+        if "w" in sides:
+            m &= xx >= lef
+        if "e" in sides:
+            m &= xx <= rig
+        if len(sides) == 2:
+            cx = inset + radius if "w" in sides else N - 1 - inset - radius
+            cy = inset + radius if "n" in sides else N - 1 - inset - radius
+            zone = ((xx < cx) if "w" in sides else (xx > cx)) & ((yy < cy) if "n" in sides else (yy > cy))
+            m &= ~zone | ((xx - cx) ** 2 + (yy - cy) ** 2 <= radius ** 2 + 1)
+        return m
+    # inner corner: the outer terrain fills a notch
+    notch = np.ones((N, N), bool)
+    notch &= (yy < top) if "n" in sides else (yy > bot)
+    notch &= (xx < lef) if "w" in sides else (xx > rig)
+    r2 = max(1, radius - 2)
+    cx = inset - r2 if "w" in sides else N - 1 - inset + r2
+    cy = inset - r2 if "n" in sides else N - 1 - inset + r2
+    zone = ((xx > cx) if "w" in sides else (xx < cx)) & ((yy > cy) if "n" in sides else (yy < cy))
+    notch &= ~zone | ((xx - cx) ** 2 + (yy - cy) ** 2 <= r2 ** 2 + 1)
+    return ~notch
+
+
+def compose(outer, inner, mask):
+    t = outer.copy()
+    t[mask] = inner[mask]
+    return t
+
+
+def border_shade(t, mask, inner_edge=None, outer_edge=None, inner_nw=None):
+    """Edge lines along a border: inner pixels touching the outer terrain and
+    outer pixels touching the inner one. inner_nw, when given, is used for the
+    inner pixels whose outer neighbour lies above or to the left (shadow)."""
+    t = t.copy()
+    if inner_edge is not None or inner_nw is not None:
+        out = ~mask
+        touch = outline_mask(out) & mask
+        if inner_edge is not None:
+            t[touch] = inner_edge
+        if inner_nw is not None:
+            nw = np.zeros_like(mask)
+            nw[1:, :] |= out[:-1, :]
+            nw[:, 1:] |= out[:, :-1]
+            t[nw & mask] = inner_nw
+    if outer_edge is not None:
+        t[outline_mask(mask) & ~mask] = outer_edge
+    return t
+
+
+# --------------------------------------------------------------------------
+# water
+
+
+def water_tex(frame, col, seed="lake", motion=(1, 0)):
+    """Open water: base with wave dashes; each frame moves the dashes by one
+    pixel (whole pixels, wrapping so that neighbouring tiles stay seamless)."""
+    base, wave, glint = col
+    t = tile(base)
+    r = rng("water", seed)
+    for _ in range(7):
+        x, y = r.randrange(N), r.randrange(N)
+        ln = r.choice((2, 3, 3, 4))
+        for i in range(ln):
+            t[y, (x + i) % N] = wave
+        if r.random() < 0.5:
+            t[(y + 1) % N, (x + 1) % N] = wave
+    for _ in range(3):
+        x, y = r.randrange(N), r.randrange(N)
+        t[y, x] = glint
+        t[y, (x + 1) % N] = glint
+    return shifted(t, motion[0] * frame, motion[1] * frame)
+
+
+def foam(mask, frame):
+    """Foam pixels along the inner side of a water border, alternating by frame."""
+    out = ~mask
+    edge = outline_mask(out) & mask
+    yy, xx = np.mgrid[0:N, 0:N]
+    return edge & (((xx + yy + frame) % 3) != 0)
+
+
+# --------------------------------------------------------------------------
+# rock, bricks, leaves
+
+
+def rock_face(col, seed, w=N, h=N, chunk=(4, 7)):
+    """A wall of stacked stones lit from the top left: col = (dark, mid, light).
+    Stones sit in vertical lanes of random width, each lane of random heights,
+    and every lane closes at the tile's edges, so faces tile without a seam."""
+    dark, mid, light = col
+    t = np.full((h, w), mid, np.int16)
+    r = rng("rock", seed)
+    x = 0
+    while x < w:
+        lw = r.randint(chunk[0], chunk[1] + 1)
+        if w - (x + lw) < chunk[0]:
+            lw = w - x
+        y = r.randint(0, 2)
+        ys = []
+        while y < h + 3:
+            sh = r.randint(chunk[0] - 1, chunk[1] - 1)
+            ys.append((y, sh))
+            y += sh
+        # stones wrap vertically; the lane's stones repeat with period h
+        for (y0, sh) in ys:
+            for j in range(sh):
+                for i in range(lw):
+                    u, v = x + i, (y0 + j) % h
+                    corner = (i in (0, lw - 1)) and (j in (0, sh - 1))
+                    if j == sh - 1 or i == lw - 1:
+                        t[v, u] = dark
+                    elif corner:
+                        t[v, u] = dark
+                    elif j == 0 or i == 0:
+                        t[v, u] = light
+        x += lw
+    return t
+
+
+def bricks(col, seed, bw=8, bh=4, offset=4, w=N, h=N, mortar=None):
+    """Regular blocks: col = (dark, mid, light); lit top-left, shaded bottom-right."""
+    dark, mid, light = col
+    mortar = dark if mortar is None else mortar
+    t = np.full((h, w), mid, np.int16)
+    r = rng("bricks", seed)
+    for y in range(h):
+        row = y // bh
+        yy = y % bh
+        for x in range(w):
+            xx = (x + (offset if row % 2 else 0)) % bw
+            if yy == bh - 1 or xx == bw - 1:
+                t[y, x] = mortar
+            elif yy == 0 or xx == 0:
+                t[y, x] = light
+    for _ in range(3):
+        put(t, r.randrange(w), r.randrange(h), dark)
+    return t
+
+
+def leaves(col, seed, density=14):
+    """Leafy canopy texture: col = (dark, mid, light, highlight)."""
+    dark, mid, light, hi = col
+    t = tile(mid)
+    r = rng("leaves", seed)
+    for _ in range(density):
+        x, y = r.randrange(N), r.randrange(N)
+        # a small leaf clump: light top-left, dark bottom-right
+        for dx, dy, c in ((0, 0, light), (1, 0, light), (0, 1, light), (2, 1, dark), (1, 2, dark),
+                          (2, 2, dark), (1, 1, mid)):
+            t[(y + dy) % N, (x + dx) % N] = c
+        if r.random() < 0.3:
+            t[y, x] = hi
+    return t
+
+
+# --------------------------------------------------------------------------
+# hand-drawn objects
+
+_SPRITES = None
+
+
+def sprite(name):
+    """An object of objects.txt as a palette-index array (-1 where open)."""
+    global _SPRITES
+    if _SPRITES is None:
+        path = os.path.join(REPO, "content", "images", "tiles", "objects.txt")
+        imgs = px.read_sprites(path)
+        lut = {c: i for i, c in enumerate(PAL.colours)}
+        lut[px.KEY] = KEY
+        _SPRITES = {}
+        for k, im in imgs.items():
+            if im.size != (N, N):
+                raise ValueError("object %s is %dx%d, not 16x16" % (k, im.size[0], im.size[1]))
+            a = np.array([[lut[im.getpixel((x, y))] for x in range(N)] for y in range(N)], np.int16)
+            _SPRITES[k] = a
+    return _SPRITES[name].copy()
+
+
+def place(ground_tile, obj, shadow=None, mapping=None):
+    """Lay an object over a ground; the object's shadow pixels (slate) take
+    the given shadow colour, or stay slate."""
+    o = obj.copy()
+    if mapping:
+        o2 = o.copy()
+        for a, b in mapping.items():
+            o2[o == a] = b
+        o = o2
+    if shadow is not None:
+        o[obj == C.slate] = shadow
+    return overlay(ground_tile.copy(), o)
+
+
+def blob(col, seed, cx=8, cy=8.5, rx=7, ry=6.5, outline_c=None, spots=6):
+    """A round lit shape (bush, boulder): col = (dark, mid, light, highlight)."""
+    dark, mid, light, hi = col
+    m = ellipse_mask(cx, cy, rx, ry)
+    t = tile()
+    yy, xx = np.mgrid[0:N, 0:N]
+    d = ((xx - cx + 2.5) / rx) ** 2 + ((yy - cy + 2.5) / ry) ** 2
+    t[m] = mid
+    t[m & (d < 0.35)] = light
+    t[m & (d < 0.08)] = hi
+    d2 = ((xx - cx - 2) / rx) ** 2 + ((yy - cy - 2) / ry) ** 2
+    t[m & (d2 < 0.5) & (d > 0.6)] = dark
+    r = rng("blob", seed)
+    for _ in range(spots):
+        x, y = r.randrange(N), r.randrange(N)
+        if m[y, x]:
+            t[y, x] = dark if r.random() < 0.6 else light
+    if outline_c is not None:
+        t[outline_mask(m)] = outline_c
+    return t
+
+
+def ellipse_mask(cx, cy, rx, ry):
+    yy, xx = np.mgrid[0:N, 0:N]
+    return ((xx + 0.5 - cx) / rx) ** 2 + ((yy + 0.5 - cy) / ry) ** 2 <= 1.0
+
+
+def shadow_under(t, base_mask, colour, dx=1, dy=2):
+    """Cast a small shadow of a shape down-right onto the ground."""
+    sh = shifted(base_mask.astype(np.int16), dx, dy, wrap=False, fill=0).astype(bool) & ~base_mask
+    out = t.copy()
+    out[sh] = colour
+    return out

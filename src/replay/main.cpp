@@ -1,11 +1,163 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quelvane-replay: the game, headless and deterministic, driven by a script.
+//
+//   quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] SCRIPT
+//
+// --save and --maps move the save slots and the map files; --mute runs the
+// game as without an audio device (no mixing thread, no music synthesis),
+// which the benchmark uses to count the game's own work.
+//
+// Runs the game's own start-up, frames and shutdown with a clock that moves
+// exactly 20 ms a frame and never sleeps, a seeded random generator, SDL's
+// dummy video and audio drivers, and a 320x240 32-bit drawing surface.
+#include <SDL/SDL.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "player/Joueur.h"
+#include "replay/Capture.h"
+#include "replay/Script.h"
+#include "shell/Jeu.h"
+#include "shell/Plateforme.h"
+#include "world/Terrain.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] SCRIPT\n");
+    return 2;
+}
+
+std::string withSlash(const char* dir) {
+    std::string d(dir);
+    if (!d.empty() && d.back() != '/') d += '/';
+    return d;
+}
+
+// Modifier bits of the keys held by the script, as the library would report them.
+SDLMod modifierOf(int sym) {
+    switch (sym) {
+    case SDLK_LSHIFT: return KMOD_LSHIFT;
+    case SDLK_RSHIFT: return KMOD_RSHIFT;
+    case SDLK_LCTRL: return KMOD_LCTRL;
+    case SDLK_RCTRL: return KMOD_RCTRL;
+    case SDLK_LALT: return KMOD_LALT;
+    case SDLK_RALT: return KMOD_RALT;
+    case SDLK_LMETA: return KMOD_LMETA;
+    case SDLK_RMETA: return KMOD_RMETA;
+    default: return KMOD_NONE;
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: quelvane-replay [--seed N] SCRIPT\n");
+    unsigned int seed = 0;
+    const char* scriptFile = nullptr;
+    bool mute = false;
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            seed = static_cast<unsigned int>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--save") == 0 && i + 1 < argc) {
+            Joueur::setSaveDirectory(withSlash(argv[++i]));
+        } else if (std::strcmp(argv[i], "--maps") == 0 && i + 1 < argc) {
+            Terrain::setMapDirectory(withSlash(argv[++i]));
+        } else if (std::strcmp(argv[i], "--mute") == 0) {
+            mute = true;
+        } else if (argv[i][0] == '-' || scriptFile) {
+            return usage();
+        } else {
+            scriptFile = argv[i];
+        }
+    }
+    if (!scriptFile) return usage();
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", mute ? "none" : "dummy", 1);
+    Plateforme::setHeadless(true);
+    Plateforme::seedRandom(seed);
+    std::srand(seed);
+
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        std::printf("Could not load SDL : %s\n", SDL_GetError());
+        return 1;
+    }
+    // 32 bits, so that pictures converted to the display format match the
+    // drawing surface.
+    SDL_Surface* display = SDL_SetVideoMode(320, 240, 32, 0);
+    if (!display) {
+        std::fprintf(stderr, "quelvane-replay: no dummy video mode: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+
+    std::vector<ScriptCommand> script;
+    std::string error;
+    if (!readScript(scriptFile, script, error)) {
+        std::fprintf(stderr, "quelvane-replay: %s\n", error.c_str());
+        SDL_Quit();
         return 2;
     }
-    return 0;
+
+    SDL_PixelFormat* fmt = display->format;
+    SDL_Surface* screen =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, fmt->Rmask, fmt->Gmask, fmt->Bmask, 0);
+    SDL_FillRect(screen, nullptr, 0);
+
+    int status = 0;
+    int lastFrame = script.empty() ? 0 : script.back().frame;
+    Jeu* jeu = new Jeu(screen);
+    size_t next = 0;
+    int mods = KMOD_NONE;
+    for (int frame = 0; frame <= lastFrame; frame++) {
+        // Scripted input arrives before the frame's input step.
+        for (size_t i = next; i < script.size() && script[i].frame == frame; i++) {
+            const ScriptCommand& c = script[i];
+            SDL_Event e;
+            std::memset(&e, 0, sizeof e);
+            if (c.kind == ScriptCommand::KeyDown || c.kind == ScriptCommand::KeyUp) {
+                bool down = c.kind == ScriptCommand::KeyDown;
+                if (down) mods |= modifierOf(c.value);
+                else mods &= ~modifierOf(c.value);
+                e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+                e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+                e.key.keysym.sym = static_cast<SDLKey>(c.value);
+                e.key.keysym.mod = static_cast<SDLMod>(mods);
+                Plateforme::pushEvent(&e);
+            } else if (c.kind == ScriptCommand::JoyDown || c.kind == ScriptCommand::JoyUp) {
+                bool down = c.kind == ScriptCommand::JoyDown;
+                e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+                e.jbutton.which = 0;
+                e.jbutton.button = static_cast<Uint8>(c.value);
+                e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+                Plateforme::pushEvent(&e);
+            }
+        }
+
+        int quit = jeu->frame();
+
+        bool stop = quit == -1;
+        for (; next < script.size() && script[next].frame == frame; next++) {
+            const ScriptCommand& c = script[next];
+            if (c.kind == ScriptCommand::Shot && !writePng(screen, c.path)) {
+                std::fprintf(stderr, "quelvane-replay: cannot write %s\n", c.path.c_str());
+                status = 1;
+            } else if (c.kind == ScriptCommand::State && !writeState(*jeu, frame, c.path)) {
+                std::fprintf(stderr, "quelvane-replay: cannot write %s\n", c.path.c_str());
+                status = 1;
+            } else if (c.kind == ScriptCommand::Quit) {
+                stop = true;
+            }
+        }
+        if (stop) break;
+        Plateforme::advanceClock(20);
+    }
+
+    delete jeu;
+    SDL_FreeSurface(screen);
+    SDL_Quit();
+    return status;
 }

@@ -26,3 +26,4 @@ int Plateforme::random() {
 
 int Plateforme::pollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
 int Plateforme::pushEvent(SDL_Event* event) { return SDL_PushEvent(event); }
+int Plateforme::flip(SDL_Surface* screen) { return headless ? 0 : SDL_Flip(screen); }

@@ -24,6 +24,8 @@ public:
 
     static int pollEvent(SDL_Event* event);
     static int pushEvent(SDL_Event* event);
+    // Shows the finished frame; headless there is no display to show it on.
+    static int flip(SDL_Surface* screen);
 
 private:
     static bool headless;

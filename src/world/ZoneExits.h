@@ -20,7 +20,14 @@ enum ExitGuard {
     GuardHeroYAtLeast = 2, // only while hero y >= guardA
     GuardHeroXBelow = 3,   // only while hero x < guardA
     GuardHeroXAtLeast = 4, // only while hero x >= guardA
-    GuardTopEdge = 5       // fires at hero y < roomTop + 6 instead of the bottom edge
+    GuardTopEdge = 5,      // fires at hero y < roomTop + 6 instead of the bottom edge
+    // Stairs whose jump depends on the room the hero is in.
+    GuardRoomLeftAtMost = 6,  // only while roomLeft <= guardA
+    GuardRoomLeftAbove = 7,   // only while roomLeft > guardA
+    GuardRoomTopIs = 8,       // only while roomTop == guardA
+    GuardRoomTopIsNot = 9,    // only while roomTop != guardA
+    GuardRoomLeftIs = 10,     // only while roomLeft == guardA
+    GuardRoomLeftIsNot = 11   // only while roomLeft != guardA
 };
 
 constexpr int ExitAny = INT_MIN;  // no range limit
@@ -46,4 +53,7 @@ public:
     static const ZoneExit* forZone(int zone, int& count);
     // The whole table (used by the map validator and the tests).
     static const ZoneExit* all(int& count);
+    // Replaces the table (tests driving small fixture maps); nullptr restores
+    // the game's own rows.
+    static void setRows(const ZoneExit* rows, int count);
 };

@@ -58,7 +58,7 @@ Review
         entries: list of (title, image, cells); cells a list of
         (name, x, y, w, h). Draws each image magnified with its cells
         outlined and named, one below the other, on a grey ground.
-    save_contact_sheet(path, entries, scale=2)
+    save_contact_sheet(path, entries, scale=2, width_px=1400)
 """
 import os
 import re
@@ -305,5 +305,5 @@ def contact_sheet(entries, scale=2, width_px=1400):
     return sheet
 
 
-def save_contact_sheet(path, entries, scale=2):
-    save_png(contact_sheet(entries, scale), path)
+def save_contact_sheet(path, entries, scale=2, width_px=1400):
+    save_png(contact_sheet(entries, scale, width_px), path)

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pause menu of play (first version: windows, slide, items, cursor,
+// crystals, heart pieces and the status lines).
+#include "overlays/Inventaire.h"
+
+#include <SDL/SDL_image.h>
+
+#include <cstdio>
+#include <string>
+
+#include "audio/Audio.h"
+#include "game/Partie.h"
+#include "player/Joueur.h"
+#include "shell/Plateforme.h"
+
+namespace {
+SDL_Surface* loadSheet(const char* path, bool keyed) {
+    SDL_Surface* s = IMG_Load(path);
+    if (s && keyed) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
+    return s;
+}
+
+std::string twoDigits(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+}  // namespace
+
+Inventaire::Inventaire(Partie* partie)
+    : borderImage(loadSheet("data/images/menu/bord.png", true)),
+      heartImage(loadSheet("data/images/menu/coeur.png", true)),
+      equipmentImage(loadSheet("data/images/statut/objets.png", false)),
+      itemsImage(loadSheet("data/images/statut/inventaire.png", false)),
+      partie(partie),
+      open(0),
+      slide(0),
+      cursorShown(0),
+      cursorClock(Plateforme::ticks()),
+      shiftX(0),
+      shiftY(0) {}
+
+Inventaire::~Inventaire() {
+    if (borderImage) SDL_FreeSurface(borderImage);
+    if (heartImage) SDL_FreeSurface(heartImage);
+    if (equipmentImage) SDL_FreeSurface(equipmentImage);
+    if (itemsImage) SDL_FreeSurface(itemsImage);
+}
+
+void Inventaire::openMenu() {
+    slide = 0;
+    open = 1;
+    if (partie && partie->getAudio()) partie->getAudio()->playSound(1);
+}
+
+void Inventaire::closeMenu() {
+    open = 0;
+    if (partie && partie->getAudio()) partie->getAudio()->playSound(2);
+}
+
+// Copies a picture shifted by the current window's slide; pictures starting
+// more than 14 pixels off the left or top edge are skipped, the others clipped.
+void Inventaire::blit(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int dx, int dy) {
+    dx += shiftX;
+    dy += shiftY;
+    if (!src || !dst || w <= 0 || h <= 0 || dx < -14 || dy < -14) return;
+    if (dx < 0) {
+        sx -= dx;
+        w += dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        sy -= dy;
+        h += dy;
+        dy = 0;
+    }
+    SDL_Rect s = {(Sint16)sx, (Sint16)sy, (Uint16)w, (Uint16)h};
+    SDL_Rect d = {(Sint16)dx, (Sint16)dy, 0, 0};
+    SDL_BlitSurface(src, &s, dst, &d);
+}
+
+void Inventaire::drawWindow(SDL_Surface* screen, int x, int y, int columns, int rows) {
+    for (int c = 0; c < columns; c++) {
+        for (int r = 0; r < rows; r++) {
+            int tx = c == 0 ? 0 : (c == columns - 1 ? 2 : 1);
+            int ty = r == 0 ? 0 : (r == rows - 1 ? 2 : 1);
+            blit(borderImage, 16 * tx, 16 * ty, 16, 16, screen, x + 16 * c, y + 16 * r);
+        }
+    }
+}
+
+void Inventaire::drawItem(SDL_Surface* screen, int index, int x, int y) {
+    const Joueur* j = partie->getJoueur();
+    if (index <= 8) {
+        const int owned = j->item(index);
+        if (!owned || (index == 2 && j->getBombs() <= 0)) return;
+        int sx = 16 * (index % 3), sy = 17 * (index / 3);
+        if (index == 0 && owned != 5) sx = 0, sy = 85;
+        if (index == 8 && owned != 2) sx = 32, sy = 85;
+        blit(itemsImage, sx, sy, 16, 17, screen, x, y);
+    } else {
+        const int content = j->bottle(index - 9);
+        if (content == 1) blit(itemsImage, 0, 68, 16, 17, screen, x, y);
+        if (content >= 2 && content <= 4) blit(itemsImage, 16 * (content - 2), 51, 16, 17, screen, x, y);
+    }
+}
+
+void Inventaire::draw(SDL_Surface* screen) {
+    if (!partie || !partie->getJoueur()) return;
+    const Joueur* j = partie->getJoueur();
+    if (!partie->isFrozen()) partie->setFrozen(true);
+    const int o = 200 - slide;
+    auto text = [&](const std::string& s, int tx, int ty) {
+        if (tx + shiftX >= -14 && ty + shiftY >= -14) partie->drawString(screen, s, tx + shiftX, ty + shiftY);
+    };
+
+    // Items window, from the left.
+    shiftX = -o;
+    shiftY = 0;
+    drawWindow(screen, 16, 16, 7, 9);
+    text("X", 20, 20);
+    for (int i = 0; i < 9; i++) drawItem(screen, i, 32 + 32 * (i % 3), 32 + 32 * (i / 3));
+    for (int k = 0; k < 3; k++) drawItem(screen, 9 + k, 32 + 32 * k, 128);
+    if (cursorShown) {
+        const int sel = j->getSelectedItem();
+        const bool busy = j->getAction() >= 4 && j->getAction() <= 19;
+        blit(borderImage, busy ? 80 : 48, 0, 32, 32, screen, 24 + 32 * (sel % 3), 24 + 32 * (sel / 3));
+    }
+
+    // Status window, from the top.
+    shiftX = 0;
+    shiftY = -o;
+    drawWindow(screen, 144, 16, 10, 9);
+    text("STATUS:", 148, 20);
+    text("LIFE      : " + twoDigits(j->getLife()) + "/" + twoDigits(j->getLifeMax()), 148, 44);
+    int line = 60;
+    if (j->item(5)) {
+        text("MAGIC     : " + twoDigits(j->getMagic()) + "/" + twoDigits(j->getMagicMax()), 148, 60);
+        line = 76;
+    }
+    text("STRENGTH  : " + std::to_string(j->getSwordLevel()), 148, line);
+    text("DEFENSE   : " + std::to_string(j->getDefense()), 148, line + 16);
+    text("TIME      : " + twoDigits(j->playTime(2)) + ":" + twoDigits(j->playTime(1)) + ":" + twoDigits(j->playTime(0)),
+         148, line + 32);
+    if (j->getSwordLevel() > 0) blit(equipmentImage, 8 * (j->getSwordLevel() - 1), 0, 16, 16, screen, 156, 136);
+    if (j->getShieldLevel() > 0) blit(equipmentImage, 48, 0, 16, 16, screen, 180, 136);
+    for (int k = 0; k < 3; k++)
+        if (j->pendant(k)) blit(equipmentImage, 80 + 16 * k, 0, 16, 16, screen, 204 + 24 * k, 136);
+    if (j->item(9)) blit(equipmentImage, 64, 0, 16, 16, screen, 276, 136);
+
+    // Crystals window, from the bottom.
+    shiftX = 0;
+    shiftY = o;
+    drawWindow(screen, 16, 176, 14, 3);
+    text("CRYSTALS:", 20, 180);
+    for (int i = 0; i < 7; i++) blit(itemsImage, j->crystal(i) ? 16 : 32, 68, 16, 16, screen, 32 + 29 * i, 198);
+
+    // Heart window, from the right.
+    shiftX = o;
+    shiftY = 0;
+    blit(borderImage, 0, 0, 48, 48, screen, 256, 176);
+    blit(heartImage, 16 * j->heartPiecesShown(), 0, 16, 16, screen, 272, 192);
+    shiftX = shiftY = 0;
+
+    if (Plateforme::ticks() - cursorClock > 240) {
+        cursorClock = Plateforme::ticks();
+        cursorShown = cursorShown ? 0 : 1;
+    }
+    if (open == 1) {
+        slide += 25;
+        if (slide > 200) slide = 200;
+    } else {
+        slide -= 25;
+        if (slide <= 0) {
+            slide = 0;
+            partie->setFrozen(false);
+        }
+    }
+}

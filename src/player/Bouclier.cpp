@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "player/Bouclier.h"
+
+#include "player/Joueur.h"
+
+#include <SDL/SDL_image.h>
+#include <string>
+
+Bouclier::Bouclier(int level) : level(level), image(nullptr), zone() {
+    std::string path = Joueur::getImageDirectory() + "bouclier" + std::to_string(level) + ".png";
+    image = IMG_Load(path.c_str());
+    if (image) SDL_SetColorKey(image, SDL_SRCCOLORKEY, SDL_MapRGB(image->format, 0, 0, 255));
+}
+
+Bouclier::~Bouclier() {
+    if (image) SDL_FreeSurface(image);
+}
+
+void Bouclier::draw(SDL_Surface* screen, int sx, int sy, int w, int h, int dx, int dy) {
+    zone.x = (Sint16)dx;
+    zone.y = (Sint16)dy;
+    zone.w = (Uint16)w;
+    zone.h = (Uint16)h;
+    if (!image || !screen) return;
+    SDL_Rect src = {(Sint16)sx, (Sint16)sy, (Uint16)w, (Uint16)h};
+    SDL_Rect dst = zone;
+    SDL_BlitSurface(image, &src, screen, &dst);
+}

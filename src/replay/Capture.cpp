@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "replay/Capture.h"
+
+#include <png.h>
+#include <cstdio>
+#include <vector>
+
+#include "audio/Audio.h"
+#include "game/Partie.h"
+#include "player/Joueur.h"
+#include "shell/Jeu.h"
+#include "shell/Manette.h"
+#include "text/Dialogue.h"
+#include "world/Terrain.h"
+
+bool writePng(SDL_Surface* surface, const std::string& path) {
+    if (!surface) return false;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        std::fclose(f);
+        return false;
+    }
+    const int w = surface->w, h = surface->h;
+    std::vector<png_byte> row(static_cast<size_t>(w) * 3);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_compression_level(png, 6);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const int bpp = surface->format->BytesPerPixel;
+    for (int y = 0; y < h; y++) {
+        const Uint8* src = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < w; x++) {
+            Uint32 pixel = 0;
+            const Uint8* p = src + x * bpp;
+            switch (bpp) {
+            case 1: pixel = *p; break;
+            case 2: pixel = *reinterpret_cast<const Uint16*>(p); break;
+            case 3: pixel = p[0] | (p[1] << 8) | (p[2] << 16); break;
+            default: pixel = *reinterpret_cast<const Uint32*>(p); break;
+            }
+            Uint8 r, g, b;
+            SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+            row[x * 3] = r;
+            row[x * 3 + 1] = g;
+            row[x * 3 + 2] = b;
+        }
+        png_write_row(png, row.data());
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+bool writeState(const Jeu& jeu, int frame, const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const Partie* partie = jeu.getPartie();
+    const Manette* manette = jeu.getManette();
+    const Audio* audio = jeu.getAudio();
+    const Terrain* terrain = partie->getTerrain();
+    const Joueur* joueur = partie->getJoueur();
+    const Dialogue* dialogue = partie->getDialogue();
+
+    std::fprintf(f, "{\n");
+    std::fprintf(f, "  \"frame\": %d,\n", frame);
+    std::fprintf(f, "  \"mode\": %d,\n", manette->getMode());
+    std::fprintf(f, "  \"zone\": %d,\n", partie->getZone());
+    std::fprintf(f, "  \"frozen\": %s,\n", partie->isFrozen() ? "true" : "false");
+    std::fprintf(f, "  \"scrolling\": %s,\n", partie->isScrolling() ? "true" : "false");
+    std::fprintf(f, "  \"menuOpen\": %s,\n", partie->isMenuOpen() ? "true" : "false");
+    std::fprintf(f, "  \"textOpen\": %s,\n", partie->isTextOpen() ? "true" : "false");
+    std::fprintf(f, "  \"textId\": %d,\n", dialogue ? dialogue->getTextId() : 0);
+    std::fprintf(f, "  \"camera\": [%d, %d],\n", partie->getCamera(0), partie->getCamera(1));
+    std::fprintf(f, "  \"look\": [%d, %d],\n", partie->getLookX(), partie->getLookY());
+    if (terrain)
+        std::fprintf(f, "  \"room\": [%d, %d, %d, %d],\n", terrain->getRoomBound(0), terrain->getRoomBound(1),
+                     terrain->getRoomBound(2), terrain->getRoomBound(3));
+    else
+        std::fprintf(f, "  \"room\": [0, 0, 0, 0],\n");
+    if (joueur) {
+        std::fprintf(f,
+                     "  \"hero\": {\"x\": %d, \"y\": %d, \"direction\": %d, \"action\": %d, \"life\": %d, "
+                     "\"lifeMax\": %d, \"magic\": %d, \"coins\": %d, \"charge\": %d, \"selectedItem\": %d},\n",
+                     joueur->getX(), joueur->getY(), joueur->getDirection(), joueur->getAction(),
+                     joueur->getLife(), joueur->getLifeMax(), joueur->getMagic(), joueur->getCoins(),
+                     joueur->getCharge(), joueur->getSelectedItem());
+    }
+    std::fprintf(f, "  \"playCalls\": %d,\n", manette->getPlayCalls());
+    std::fprintf(f, "  \"volumes\": [%d, %d],\n", audio->getMusicVolume(), audio->getSoundVolume());
+    std::fprintf(f, "  \"music\": {\"current\": %d, \"special\": %d},\n", audio->getCurrentMusic(), audio->getSpecialMusic());
+    std::fprintf(f, "  \"lastSounds\": [");
+    for (int i = 0; i < audio->getFrameSoundCount(); i++)
+        std::fprintf(f, "%s%d", i ? ", " : "", audio->getFrameSound(i));
+    std::fprintf(f, "]\n}\n");
+    return std::fclose(f) == 0;
+}

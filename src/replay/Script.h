@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <string>
+#include <vector>
+
+// One line of a replay script: "FRAME COMMAND ARGS".
+struct ScriptCommand {
+    enum Kind { KeyDown, KeyUp, JoyDown, JoyUp, Shot, State, Quit };
+    int frame = 0;
+    Kind kind = Quit;
+    int value = 0;          // key symbol or joystick button
+    std::string path;       // output file, already joined to the script's folder
+    int line = 0;
+};
+
+// Reads a whole script. On a malformed line returns false with `error`
+// naming the line. Key names are those of SDL_GetKeyName in lower case, so
+// the video subsystem must be up.
+bool readScript(const std::string& file, std::vector<ScriptCommand>& commands, std::string& error);

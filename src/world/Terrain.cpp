@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "world/Terrain.h"
+
+#include <SDL/SDL_image.h>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/Partie.h"
+#include "shell/Plateforme.h"
+
+std::string Terrain::mapDirectory = "data/map/";
+
+namespace {
+
+// Tile and cell of a pixel coordinate: integer division truncating toward
+// zero, so -1..-15 fall into tile 0.
+inline int tileOf(int p) { return p / 16; }
+inline int cellOf(int p) { return p / 8; }
+inline bool inTiles(int t) { return t >= 0 && t < Terrain::MaxTiles; }
+inline bool inCells(int c) { return c >= 0 && c < Terrain::MaxCells; }
+
+SDL_Surface* loadKeyed(const char* path) {
+    SDL_Surface* s = IMG_Load(path);
+    if (s) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
+    return s;
+}
+
+// Whitespace-separated decimal integers from a map file. A token that is not
+// an integer, or one outside the int range, ends the reading: every later
+// read fails too, as with a stream in a failed state.
+class IntReader {
+public:
+    explicit IntReader(std::FILE* f) : file(f), failed(f == nullptr) {}
+    bool read(int& out) {
+        if (failed) return false;
+        int c = std::getc(file);
+        while (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f') c = std::getc(file);
+        bool negative = false;
+        if (c == '-' || c == '+') {
+            negative = c == '-';
+            c = std::getc(file);
+        }
+        if (c < '0' || c > '9') return fail();
+        long long v = 0;
+        while (c >= '0' && c <= '9') {
+            v = v * 10 + (c - '0');
+            if (v > static_cast<long long>(INT_MAX) + 1) return fail();
+            c = std::getc(file);
+        }
+        if (c != EOF && !(c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f'))
+            return fail();
+        if (negative) v = -v;
+        if (v > INT_MAX || v < INT_MIN) return fail();
+        out = static_cast<int>(v);
+        return true;
+    }
+    bool hasFailed() const { return failed; }
+
+private:
+    bool fail() {
+        failed = true;
+        return false;
+    }
+    std::FILE* file;
+    bool failed;
+};
+
+}  // namespace
+
+Terrain::Terrain(Partie* p)
+    : width(0), height(0), upperCount(0), animFrame(0), partie(p), scrollDX(0), scrollDY(0), irisStep(0),
+      floorTimer(0), loading(true), roomLeft(0), roomTop(0), roomRight(0), roomBottom(0), tileSheets(),
+      transitionSurface(nullptr), floorImage(nullptr), lastAnimTick(0), drawSheets(), sheetFormat(),
+      keyedTiles(), rowMasks() {
+    std::memset(upperCells, 0, sizeof upperCells);
+    std::memset(swapTiles, 0, sizeof swapTiles);
+    std::memset(swapUpper, 0, sizeof swapUpper);
+    clearGrids();
+    for (int i = 0; i < 2; ++i) {
+        char path[64];
+        std::snprintf(path, sizeof path, "data/images/motifs/image%d.png", i + 1);
+        tileSheets[i] = loadKeyed(path);
+    }
+    transitionSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
+    floorImage = loadKeyed("data/images/menu/level.png");
+    if (partie) loadZone(partie->getZone());
+    loading = false;
+}
+
+Terrain::~Terrain() {
+    for (int i = 0; i < 2; ++i) {
+        if (tileSheets[i]) SDL_FreeSurface(tileSheets[i]);
+        if (drawSheets[i][0]) SDL_FreeSurface(drawSheets[i][0]);
+        if (drawSheets[i][1]) SDL_FreeSurface(drawSheets[i][1]);
+    }
+    if (transitionSurface) SDL_FreeSurface(transitionSurface);
+    if (floorImage) SDL_FreeSurface(floorImage);
+}
+
+void Terrain::setMapDirectory(const std::string& dir) { mapDirectory = dir; }
+const std::string& Terrain::getMapDirectory() { return mapDirectory; }
+
+std::string Terrain::mapFileName(int zone) {
+    return mapDirectory + "carte" + std::to_string(zone) + ".map";
+}
+
+void Terrain::clearGrids() {
+    std::memset(tiles, 0, sizeof tiles);
+    std::memset(walls, 0, sizeof walls);
+    std::memset(upperTiles, 0, sizeof upperTiles);
+    std::memset(infos, 0, sizeof infos);
+}
+
+void Terrain::loadZone(int zone) {
+    loadMap(zone);
+    populate(zone);
+    computeRoom(zone);
+    lastAnimTick = Plateforme::ticks();
+}
+
+bool Terrain::loadMap(int zone) {
+    roomLeft = roomTop = roomRight = roomBottom = 0;
+    clearGrids();
+    const std::string name = mapFileName(zone);
+    std::FILE* f = std::fopen(name.c_str(), "r");
+    if (!f) return false;
+    IntReader in(f);
+    bool ok = true;
+    int w = width, h = height;
+    const char* fault = nullptr;
+    char detail[96] = "";
+    if (in.read(w) && in.read(h)) {
+        if (w < 0 || h < 0) fault = "negative size";
+        else if (w > MaxSize || h > MaxSize) fault = "size exceeds 5600";
+        else if (w % 16 != 0 || h % 16 != 0) fault = "size not a multiple of 16";
+        if (fault) std::snprintf(detail, sizeof detail, " (%d x %d)", w, h);
+    } else {
+        // Not even a size: the grids stay cleared and the old size stays.
+        std::fclose(f);
+        return false;
+    }
+    if (!fault) {
+        width = w;
+        height = h;
+        const int cols = width / 16, rows = height / 16;
+        for (int tx = 0; tx < cols && !in.hasFailed(); ++tx) {
+            for (int ty = 0; ty < rows; ++ty) {
+                int v;
+                if (!in.read(v)) break;
+                tiles[tx][ty] = v;
+                if (!in.read(v)) break;
+                walls[2 * tx][2 * ty] = v;
+                if (!in.read(v)) break;
+                walls[2 * tx + 1][2 * ty] = v;
+                if (!in.read(v)) break;
+                walls[2 * tx][2 * ty + 1] = v;
+                if (!in.read(v)) break;
+                walls[2 * tx + 1][2 * ty + 1] = v;
+            }
+        }
+        for (int list = 0; list < 2 && !fault; ++list) {
+            int n = 0;
+            if (!in.read(n)) break;
+            for (int i = 0; i < n; ++i) {
+                int tx, ty, v;
+                if (!in.read(tx) || !in.read(ty) || !in.read(v)) break;
+                if (!inTiles(tx) || !inTiles(ty)) {
+                    fault = list == 0 ? "upper tile outside the grid" : "info outside the grid";
+                    std::snprintf(detail, sizeof detail, " (entry %d at %d, %d)", i, tx, ty);
+                    break;
+                }
+                (list == 0 ? upperTiles : infos)[tx][ty] = v;
+            }
+        }
+    }
+    std::fclose(f);
+    if (fault) {
+        std::fprintf(stderr, "Quelvane: map %s refused: %s%s\n", name.c_str(), fault, detail);
+        clearGrids();
+        width = height = 0;
+        ok = false;
+    }
+    if (ok) applyPersistentState(zone);
+    return ok;
+}
+
+// --- Reading the world ---
+
+int Terrain::getTileAt(int tx, int ty) const { return inTiles(tx) && inTiles(ty) ? tiles[tx][ty] : 0; }
+int Terrain::getUpperAt(int tx, int ty) const { return inTiles(tx) && inTiles(ty) ? upperTiles[tx][ty] : 0; }
+int Terrain::getInfoAt(int tx, int ty) const { return inTiles(tx) && inTiles(ty) ? infos[tx][ty] : 0; }
+int Terrain::getWallCell(int cx, int cy) const { return inCells(cx) && inCells(cy) ? walls[cx][cy] : 0; }
+
+int Terrain::getTile(int x, int y) const { return getTileAt(tileOf(x), tileOf(y)); }
+int Terrain::getUpperTile(int x, int y) const { return getUpperAt(tileOf(x), tileOf(y)); }
+int Terrain::getInfo(int x, int y) const { return getInfoAt(tileOf(x), tileOf(y)); }
+int Terrain::getWall(int x, int y) const { return getWallCell(cellOf(x), cellOf(y)); }
+
+int Terrain::getRoomBound(int i) const {
+    switch (i) {
+    case 0: return roomLeft;
+    case 1: return roomTop;
+    case 2: return roomRight;
+    case 3: return roomBottom;
+    default: return 0;
+    }
+}
+
+// --- Changing the world ---
+
+void Terrain::setTileAndWalls(int x, int y, int id, int wall) {
+    const int tx = tileOf(x), ty = tileOf(y);
+    if (!inTiles(tx) || !inTiles(ty)) return;
+    tiles[tx][ty] = id;
+    walls[2 * tx][2 * ty] = walls[2 * tx + 1][2 * ty] = wall;
+    walls[2 * tx][2 * ty + 1] = walls[2 * tx + 1][2 * ty + 1] = wall;
+}
+
+void Terrain::setTile(int x, int y, int id, int upper, int wall, int info) {
+    setTileAndWalls(x, y, id, wall);
+    const int tx = tileOf(x), ty = tileOf(y);
+    if (!inTiles(tx) || !inTiles(ty)) return;
+    if (upper >= 0) upperTiles[tx][ty] = upper;
+    infos[tx][ty] = info;
+}
+
+void Terrain::setTileAt(int tx, int ty, int id) {
+    if (inTiles(tx) && inTiles(ty)) tiles[tx][ty] = id;
+}
+void Terrain::setUpperAt(int tx, int ty, int id) {
+    if (inTiles(tx) && inTiles(ty)) upperTiles[tx][ty] = id;
+}
+void Terrain::setWallCell(int cx, int cy, int value) {
+    if (inCells(cx) && inCells(cy)) walls[cx][cy] = value;
+}
+void Terrain::setInfoAt(int tx, int ty, int value) {
+    if (inTiles(tx) && inTiles(ty)) infos[tx][ty] = value;
+}
+
+void Terrain::setRoom(int left, int top, int right, int bottom) {
+    roomLeft = left;
+    roomTop = top;
+    roomRight = right;
+    roomBottom = bottom;
+}

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <SDL/SDL.h>
+#include <string>
+
+class Partie;
+
+// The zone being played: its size, ground tiles, passability cells, upper
+// tiles and info values, the current room window, the running transition
+// and the pictures needed to draw it. One per game; a zone change reloads it.
+class Terrain {
+public:
+    static const int MaxTiles = 350;            // tiles per side
+    static const int MaxCells = 2 * MaxTiles;   // 8-pixel cells per side
+    static const int MaxSize = 16 * MaxTiles;   // 5600 pixels
+    static const int UpperCellCapacity = 336;   // 21 columns x 16 rows
+    static const int SwapW = 42;
+    static const int SwapH = 32;
+    static const int IrisMiddle = 330;          // screen fully black: the zone changes
+    static const int IrisEnd = 650;
+
+    explicit Terrain(Partie* partie);
+    ~Terrain();
+
+    // Where the map files are read from ("data/map/" for the game; tests point
+    // it at their fixtures).
+    static void setMapDirectory(const std::string& dir);
+    static const std::string& getMapDirectory();
+    static std::string mapFileName(int zone);
+
+    // --- Loading ---
+    // Map file, zone content, room window, animation clock.
+    void loadZone(int zone);
+    // Clears the grids and reads the map file of `zone`. Returns false when the
+    // file is missing or refused (a refused file leaves the zone empty).
+    bool loadMap(int zone);
+    // Zone content (level data).
+    void applyPersistentState(int zone);
+    void populate(int zone);
+    void restorePots(int zone);
+
+    // --- Reading the world (pixels) ---
+    int getTile(int x, int y) const;
+    int getUpperTile(int x, int y) const;
+    int getInfo(int x, int y) const;
+    int getWall(int x, int y) const;
+    int getRoomBound(int i) const;
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
+    // By tile or cell index; 0 outside the grids.
+    int getTileAt(int tx, int ty) const;
+    int getUpperAt(int tx, int ty) const;
+    int getInfoAt(int tx, int ty) const;
+    int getWallCell(int cx, int cy) const;
+
+    // --- Changing the world (memory only) ---
+    void setTileAndWalls(int x, int y, int id, int wall);
+    void setTile(int x, int y, int id, int upper, int wall, int info);
+    void setTileAt(int tx, int ty, int id);
+    void setUpperAt(int tx, int ty, int id);
+    void setWallCell(int cx, int cy, int value);
+    void setInfoAt(int tx, int ty, int value);
+    void setRoom(int left, int top, int right, int bottom);
+
+    // --- Drawing ---
+    void drawLower(SDL_Surface* screen, int cameraX, int cameraY);
+    void drawUpper(SDL_Surface* screen, int cameraX, int cameraY);
+    int getFloor() const;
+    // The animation rules: the id shown for ground id `t` / upper id `u` at animation frame f.
+    static int animatedLower(int t, int f);
+    static int animatedUpper(int u, int f);
+    int getAnimFrame() const { return animFrame; }
+    void setAnimFrame(int f) { animFrame = f; }
+    int getUpperCount() const { return upperCount; }
+    int getUpperCellX(int i) const { return upperCells[i][0]; }
+    int getUpperCellY(int i) const { return upperCells[i][1]; }
+
+    // --- Transitions ---
+    void requestZoneChange(int zone, int x, int y);
+    void scrollToZone(int zone, int ox, int oy, int direction);
+    void startRoomScroll(int direction);
+    void transitionStep();
+    void computeRoom(int zone);
+    // The merged-room rules: widens the one-screen room (l, t, r, b) of `zone`.
+    static void mergeRoom(int zone, int& left, int& top, int& right, int& bottom);
+    int getScrollDX() const { return scrollDX; }
+    int getScrollDY() const { return scrollDY; }
+    int getIrisStep() const { return irisStep; }
+    int getFloorTimer() const { return floorTimer; }
+    void setFloorTimer(int v) { floorTimer = v; }
+    bool isLoading() const { return loading; }
+    SDL_Surface* getTransitionSurface() const { return transitionSurface; }
+    // Replace a picture (takes ownership; tests and tools draw with their own sheets).
+    void setTileSheet(int i, SDL_Surface* sheet);
+    void setFloorImage(SDL_Surface* image);
+
+private:
+    Terrain(const Terrain&) = delete;
+    Terrain& operator=(const Terrain&) = delete;
+    void clearGrids();
+    void blitCell(SDL_Surface* screen, int id, int srcDX, int srcDY, int w, int h, int sx, int sy, bool upper);
+    void irisStepFrame();
+    void roomScrollFrame();
+    void drawIris();
+
+    int width, height;
+    int upperCount;
+    int animFrame;
+    Partie* partie;
+    int scrollDX, scrollDY;
+    int irisStep;
+    int floorTimer;
+    bool loading;
+    int roomLeft, roomTop, roomRight, roomBottom;
+    int tiles[MaxTiles][MaxTiles];
+    int walls[MaxCells][MaxCells];
+    int upperTiles[MaxTiles][MaxTiles];
+    int infos[MaxTiles][MaxTiles];
+    int upperCells[UpperCellCapacity][2];
+    int swapTiles[SwapW][SwapH];
+    int swapUpper[SwapW][SwapH];
+    SDL_Surface* tileSheets[2];
+    SDL_Surface* transitionSurface;
+    SDL_Surface* floorImage;
+    Uint32 lastAnimTick;
+
+    // The two sheets converted once to the screen's pixel format, each as an
+    // opaque copy (ground tiles without any transparent pixel are copied
+    // plainly) and a colour-keyed copy; rebuilt only if the screen format changes.
+    void prepareSheets(const SDL_PixelFormat* format);
+    SDL_Surface* drawSheets[2][2];
+    struct SheetFormat {
+        Uint8 bits;
+        Uint32 rmask, gmask, bmask;
+    } sheetFormat;
+    bool keyedTiles[3200];
+    Uint16 rowMasks[3200][16];  // opaque pixels of each tile row
+
+    static std::string mapDirectory;
+};

@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing the scenery: the lower pass under the sprites, the upper pass over
+// them, the floor label and the iris overlay; the tile animation counter.
+#include <cstring>
+
+#include "game/Partie.h"
+#include "shell/Plateforme.h"
+#include "world/Terrain.h"
+
+namespace {
+
+inline int positiveMod16(int v) { return ((v % 16) + 16) % 16; }
+
+// The opaque pixels of each row of one 16 by 16 tile, bit x for column x
+// (rows outside the surface are transparent).
+void tileRowMasks(SDL_Surface* s, int tx, int ty, Uint32 key, Uint16 masks[16]) {
+    const int bpp = s->format->BytesPerPixel;
+    for (int r = 0; r < 16; ++r) masks[r] = 0;
+    SDL_LockSurface(s);
+    for (int r = 0; r < 16; ++r) {
+        const int y = ty * 16 + r;
+        if (y >= s->h) break;
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int c = 0; c < 16; ++c) {
+            const int x = tx * 16 + c;
+            if (x >= s->w) break;
+            Uint32 p = bpp == 4 ? reinterpret_cast<const Uint32*>(row)[x]
+                     : bpp == 2 ? reinterpret_cast<const Uint16*>(row)[x] : key;
+            if ((p & ~s->format->Amask) != key) masks[r] = static_cast<Uint16>(masks[r] | (1u << c));
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+}  // namespace
+
+void Terrain::prepareSheets(const SDL_PixelFormat* format) {
+    for (int i = 0; i < 2; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            if (drawSheets[i][k]) SDL_FreeSurface(drawSheets[i][k]);
+            drawSheets[i][k] = nullptr;
+        }
+    }
+    sheetFormat.bits = format->BitsPerPixel;
+    sheetFormat.rmask = format->Rmask;
+    sheetFormat.gmask = format->Gmask;
+    sheetFormat.bmask = format->Bmask;
+    std::memset(keyedTiles, 1, sizeof keyedTiles);
+    std::memset(rowMasks, 0, sizeof rowMasks);
+    SDL_PixelFormat fmt = *format;
+    fmt.Amask = 0;
+    fmt.Ashift = 0;
+    fmt.Aloss = 8;
+    for (int i = 0; i < 2; ++i) {
+        SDL_Surface* src = tileSheets[i];
+        if (!src) continue;
+        const Uint32 flags = src->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA);
+        const Uint32 key = src->format->colorkey;
+        SDL_SetColorKey(src, 0, 0);
+        SDL_Surface* plain = SDL_ConvertSurface(src, &fmt, SDL_SWSURFACE);
+        if (plain) {
+            SDL_SetAlpha(plain, 0, 255);
+            drawSheets[i][0] = plain;
+            // The keyed copy is the same pixels with the colour key set.
+            SDL_Surface* keyed = SDL_CreateRGBSurface(SDL_SWSURFACE, plain->w, plain->h, fmt.BitsPerPixel, fmt.Rmask,
+                                                      fmt.Gmask, fmt.Bmask, 0);
+            if (keyed && keyed->pitch == plain->pitch) {
+                std::memcpy(keyed->pixels, plain->pixels, static_cast<size_t>(plain->pitch) * plain->h);
+                SDL_SetColorKey(keyed, SDL_SRCCOLORKEY, SDL_MapRGB(keyed->format, 0, 0, 255));
+                drawSheets[i][1] = keyed;
+            } else if (keyed) {
+                SDL_FreeSurface(keyed);
+            }
+        }
+        if (flags & SDL_SRCCOLORKEY) SDL_SetColorKey(src, SDL_SRCCOLORKEY, key);
+        if (SDL_Surface* keyed = drawSheets[i][1]) {
+            const Uint32 blue = SDL_MapRGB(keyed->format, 0, 0, 255);
+            for (int t = 0; t < 1600; ++t) {
+                Uint16* masks = rowMasks[i * 1600 + t];
+                tileRowMasks(keyed, t % 40, t / 40, blue, masks);
+                bool any = false;
+                for (int r = 0; r < 16; ++r) any = any || masks[r] != 0xffff;
+                keyedTiles[i * 1600 + t] = any;
+            }
+        }
+    }
+}
+
+void Terrain::setTileSheet(int i, SDL_Surface* sheet) {
+    if (i < 0 || i > 1) return;
+    if (tileSheets[i] && tileSheets[i] != sheet) SDL_FreeSurface(tileSheets[i]);
+    tileSheets[i] = sheet;
+    if (sheet) SDL_SetColorKey(sheet, SDL_SRCCOLORKEY, SDL_MapRGB(sheet->format, 0, 0, 255));
+    sheetFormat.bits = 0;  // convert again at the next drawing
+}
+
+void Terrain::setFloorImage(SDL_Surface* image) {
+    if (floorImage && floorImage != image) SDL_FreeSurface(floorImage);
+    floorImage = image;
+    if (image) SDL_SetColorKey(image, SDL_SRCCOLORKEY, SDL_MapRGB(image->format, 0, 0, 255));
+}
+
+void Terrain::blitCell(SDL_Surface* screen, int id, int srcDX, int srcDY, int w, int h, int sx, int sy,
+                       bool upper) {
+    if (id < 0 || id >= 3200) return;
+    const int sheet = id / 1600, index = id % 1600;
+    // Tiles without a transparent pixel are copied plainly in both passes:
+    // the result is the same as a keyed copy.
+    (void)upper;
+    const bool keyed = keyedTiles[id];
+    SDL_Surface* src = drawSheets[sheet][keyed ? 1 : 0];
+    if (!src) return;
+    const int fx = (index % 40) * 16 + srcDX, fy = (index / 40) * 16 + srcDY;
+    // The common case, a 32-bit software screen: copy the rows directly.
+    if (screen->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(screen) && !SDL_MUSTLOCK(src) && sx >= 0 && sy >= 0 &&
+        fx + w <= src->w && fy + h <= src->h) {
+        if (sx + w > screen->w) w = screen->w - sx;
+        if (sy + h > screen->h) h = screen->h - sy;
+        if (w <= 0 || h <= 0) return;
+        const Uint8* from = static_cast<const Uint8*>(src->pixels) + fy * src->pitch + fx * 4;
+        Uint8* to = static_cast<Uint8*>(screen->pixels) + sy * screen->pitch + sx * 4;
+        if (!keyed && w == 16) {
+            for (int row = 0; row < h; ++row, from += src->pitch, to += screen->pitch) std::memcpy(to, from, 64);
+        } else if (!keyed) {
+            for (int row = 0; row < h; ++row, from += src->pitch, to += screen->pitch)
+                std::memcpy(to, from, static_cast<size_t>(w) * 4);
+        } else {
+            // Copy the opaque runs of each row.
+            const unsigned full = (1u << w) - 1;
+            const Uint16* masks = rowMasks[id];
+            for (int row = 0; row < h; ++row, from += src->pitch, to += screen->pitch) {
+                unsigned mask = (static_cast<unsigned>(masks[srcDY + row]) >> srcDX) & full;
+                if (mask == full) {
+                    if (w == 16) std::memcpy(to, from, 64);
+                    else std::memcpy(to, from, static_cast<size_t>(w) * 4);
+                    continue;
+                }
+                int x = 0;
+                while (mask) {
+                    const int skip = __builtin_ctz(mask);
+                    mask >>= skip;
+                    x += skip;
+                    const int run = __builtin_ctz(~mask);
+                    std::memcpy(to + x * 4, from + x * 4, static_cast<size_t>(run) * 4);
+                    mask >>= run;
+                    x += run;
+                }
+            }
+        }
+        return;
+    }
+    SDL_Rect from;
+    from.x = static_cast<Sint16>(fx);
+    from.y = static_cast<Sint16>(fy);
+    from.w = static_cast<Uint16>(w);
+    from.h = static_cast<Uint16>(h);
+    SDL_Rect to;
+    to.x = static_cast<Sint16>(sx);
+    to.y = static_cast<Sint16>(sy);
+    SDL_BlitSurface(src, &from, screen, &to);
+}
+
+int Terrain::animatedLower(int t, int f) {
+    if (t == 1) {
+        if (f % 4 == 0) t = 128;
+        else if (f % 4 == 2) t = 129;
+    }
+    if ((t >= 425 && t <= 452) || (t >= 457 && t <= 466) || t == 540 || t == 543) {
+        if (f % 3 == 0) return t + 1;
+        if (f % 3 == 1) return t + 2;
+        return t;
+    }
+    if (t == 1181) {
+        const int m = f % 4;
+        return m == 2 ? 1183 : (m == 1 || m == 3) ? 1182 : 1181;
+    }
+    if (t >= 1305 && t <= 1317) {
+        const int m = f % 8;
+        if (m == 2 || m == 3) return t + 26;
+        if (m == 6 || m == 7) return t;
+        return t + 13;
+    }
+    return t;
+}
+
+int Terrain::animatedUpper(int u, int f) {
+    if (u == 760) return f % 3 == 0 ? 763 : f % 3 == 1 ? 765 : 760;
+    if (u == 762) return f % 3 == 0 ? 764 : f % 3 == 1 ? 766 : 762;
+    if (u == 1193) {
+        const int m = f % 4;
+        return m == 1 ? 1195 : (m == 0 || m == 2) ? 1194 : 1193;
+    }
+    return u;
+}
+
+void Terrain::drawLower(SDL_Surface* screen, int cx, int cy) {
+    upperCount = 0;
+    if (screen) {
+        const SDL_PixelFormat* f = screen->format;
+        if (f->BitsPerPixel != sheetFormat.bits || f->Rmask != sheetFormat.rmask || f->Gmask != sheetFormat.gmask ||
+            f->Bmask != sheetFormat.bmask)
+            prepareSheets(f);
+    }
+    const int offX = positiveMod16(cx), offY = positiveMod16(cy);
+    for (int sx = 0; sx <= 320; sx += (sx == 0 ? 16 - offX : 16)) {
+        const int w = sx == 0 ? 16 - offX : 16;
+        const int dx = sx == 0 ? offX : 0;
+        for (int sy = 0; sy <= 240; sy += (sy == 0 ? 16 - offY : 16)) {
+            const int h = sy == 0 ? 16 - offY : 16;
+            const int dy = sy == 0 ? offY : 0;
+            const int wx = cx + sx, wy = cy + sy;
+            if (getUpperTile(wx, wy) > 0 && upperCount < UpperCellCapacity) {
+                upperCells[upperCount][0] = sx;
+                upperCells[upperCount][1] = sy;
+                ++upperCount;
+            }
+            int id = getTile(wx, wy);
+            if (id != 999) id = animatedLower(id, animFrame);
+            if (id % 1600 == 999) continue;
+            if (screen) blitCell(screen, id, dx, dy, w, h, sx, sy, false);
+        }
+    }
+    const Uint32 now = Plateforme::ticks();
+    if (now > lastAnimTick + 120 && (!partie || !partie->isFrozen() || partie->isScrolling())) {
+        lastAnimTick = now;
+        animFrame = animFrame >= 59 ? 0 : animFrame + 1;
+    }
+}
+
+void Terrain::drawUpper(SDL_Surface* screen, int cx, int cy) {
+    const int offX = positiveMod16(cx), offY = positiveMod16(cy);
+    for (int i = 0; i < upperCount; ++i) {
+        const int sx = upperCells[i][0], sy = upperCells[i][1];
+        const int u = getUpperTile(cx + sx, cy + sy);
+        if (u <= 0) continue;
+        const int w = sx == 0 ? 16 - offX : 16, h = sy == 0 ? 16 - offY : 16;
+        if (screen) blitCell(screen, animatedUpper(u, animFrame), sx == 0 ? offX : 0, sy == 0 ? offY : 0, w, h, sx, sy, true);
+    }
+    if (floorTimer > 0) {
+        if (!partie || partie->isOverworld()) {
+            floorTimer = 0;
+        } else {
+            if (!partie->isScrolling() && !partie->isFrozen()) --floorTimer;
+            if (floorImage && screen) {
+                const int row = 2 - getFloor();
+                SDL_Rect from = {0, static_cast<Sint16>(16 * row), 32, 16};
+                SDL_Rect to = {288, 0, 0, 0};
+                SDL_BlitSurface(floorImage, &from, screen, &to);
+            }
+        }
+    }
+    if (partie && partie->isScrolling() && irisStep > 10 && transitionSurface && screen) {
+        SDL_Rect to = {0, 0, 0, 0};
+        SDL_BlitSurface(transitionSurface, nullptr, screen, &to);
+    }
+}
+
+int Terrain::getFloor() const {
+    const int L = roomLeft, T = roomTop;
+    switch (partie ? partie->getZone() : 0) {
+    case 12: return L >= 1280 ? -1 : 0;
+    case 14: return L >= 2560 ? 1 : 0;
+    case 15: return L >= 3200 ? 2 : L >= 1600 ? 1 : 0;
+    case 16: return L >= 960 ? -2 : L >= 320 ? -1 : 0;
+    case 17: return (T < 480 && L < 960) ? 1 : 0;
+    case 18: return L >= 1600 ? 1 : 0;
+    case 20:
+        if (L < 1600) return (L == 640 && T >= 1200) ? 1 : 0;
+        if (L >= 1920 && L < 2560 && T >= 720 && T < 1200) return -1;
+        return -2;
+    case 22: return (L == 640 && T >= 240 && T <= 720) ? 0 : -1;
+    case 23: return (L == 0 && T == 0) ? 0 : -1;
+    default: return 0;
+    }
+}

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Transitions: the iris of doors and stairs, the room scroll of dungeons and
+// caves, the overworld zone scroll through a temporary two-screen map, and the
+// room window.
+#include <SDL/SDL_gfxPrimitives.h>
+#include <cstring>
+
+#include "audio/Audio.h"
+#include "game/Partie.h"
+#include "player/Joueur.h"
+#include "world/Terrain.h"
+
+namespace {
+
+inline int positiveMod(int v, int m) { return ((v % m) + m) % m; }
+
+bool hasRoomsZone(int zone) { return (zone >= 12 && zone <= 20) || (zone >= 22 && zone <= 27); }
+
+}  // namespace
+
+void Terrain::requestZoneChange(int zone, int x, int y) {
+    partie->setFrozen(true);
+    partie->setScrolling(true);
+    if (zone == partie->getZone()) floorTimer = 100;
+    else partie->resetLists();
+    partie->setDestZone(zone);
+    partie->setDestX(x);
+    partie->setDestY(y);
+    irisStep = 10;
+}
+
+void Terrain::startRoomScroll(int direction) {
+    Joueur* j = partie->getJoueur();
+    if (j->getAction() == Joueur::CarryWalk) j->setAction(Joueur::Walk);
+    partie->setFrozen(true);
+    partie->setScrolling(true);
+    int left = roomLeft, top = roomTop;
+    switch (direction) {
+    case 0:
+        scrollDY = -248;
+        j->setY(j->getY() - 4);
+        left = (j->getX() / 320) * 320;
+        top = roomTop - 240;
+        break;
+    case 1:
+        scrollDY = 248;
+        j->setY(j->getY() + 20);
+        left = (j->getX() / 320) * 320;
+        top = roomBottom;
+        break;
+    case 2:
+        scrollDX = -328;
+        j->setX(j->getX() - 4);
+        left = roomLeft - 320;
+        top = (j->getY() / 240) * 240;
+        break;
+    default:
+        scrollDX = 328;
+        j->setX(j->getX() + 20);
+        left = roomRight;
+        top = (j->getY() / 240) * 240;
+        break;
+    }
+    setRoom(left, top, left + 320, top + 240);
+}
+
+void Terrain::scrollToZone(int zone, int ox, int oy, int direction) {
+    Joueur* j = partie->getJoueur();
+    if (j->getAction() == Joueur::CarryWalk) j->setAction(Joueur::Walk);
+    const int cx = partie->getCamera(0), cy = partie->getCamera(1);
+    const int hx = j->getX(), hy = j->getY();
+    partie->setFrozen(true);
+    partie->setScrolling(true);
+    partie->resetLists();
+    partie->setDestZone(zone);
+    scrollDX = scrollDY = 0;
+
+    std::memset(swapTiles, 0, sizeof swapTiles);
+    std::memset(swapUpper, 0, sizeof swapUpper);
+    const int cols = positiveMod(cx, 16) != 0 ? 21 : 20;
+    const int rows = positiveMod(cy, 16) != 0 ? 16 : 15;
+
+    // The old screen.
+    int g = 0, f = 0;
+    if (direction == 0) f = rows;
+    else if (direction == 2) g = cols;
+    for (int jx = 0; jx < cols; ++jx)
+        for (int k = 0; k < rows; ++k) {
+            swapTiles[g + jx][f + k] = getTileAt(cx / 16 + jx, cy / 16 + k);
+            swapUpper[g + jx][f + k] = getUpperAt(cx / 16 + jx, cy / 16 + k);
+        }
+
+    loadMap(zone);
+
+    // The neighbouring screen of the new zone.
+    int w = cx - 320 * ox, a = cy - 240 * oy;
+    int nx = w, ny = a;
+    g = f = 0;
+    switch (direction) {
+    case 0: ny = a - 240; break;
+    case 1: ny = a + 240; f = rows; break;
+    case 2: nx = w - 320; break;
+    default: nx = w + 320; g = cols; break;
+    }
+    for (int jx = 0; jx < cols; ++jx)
+        for (int k = 0; k < rows; ++k) {
+            swapTiles[g + jx][f + k] = getTileAt(nx / 16 + jx, ny / 16 + k);
+            swapUpper[g + jx][f + k] = getUpperAt(nx / 16 + jx, ny / 16 + k);
+        }
+    for (int tx = 0; tx < SwapW; ++tx)
+        for (int ty = 0; ty < SwapH; ++ty) {
+            tiles[tx][ty] = swapTiles[tx][ty];
+            upperTiles[tx][ty] = swapUpper[tx][ty];
+        }
+
+    // The hero and the camera in the temporary map.
+    w = positiveMod(w, 16);
+    a = positiveMod(a, 16);
+    int px = hx - cx + w, py = hy - cy + a;
+    switch (direction) {
+    case 0:
+        px = positiveMod(px, 320);
+        py = positiveMod(py, 240) + 240;
+        scrollDY = -248;
+        a += positiveMod(cy, 16) != 0 ? 256 : 240;
+        break;
+    case 1:
+        px = positiveMod(px, 320);
+        py = positiveMod(py, 240) + 16;
+        scrollDY = 248;
+        break;
+    case 2:
+        px = positiveMod(px, 320) + 316;
+        py = positiveMod(py, 240);
+        scrollDX = -328;
+        w += positiveMod(cx, 16) != 0 ? 336 : 320;
+        break;
+    default:
+        px = positiveMod(px, 320) + 20;
+        py = positiveMod(py, 240);
+        scrollDX = 328;
+        break;
+    }
+    j->setX(px);
+    j->setY(py);
+    partie->setCamera(w, a);
+
+    int dx = hx - 320 * ox, dy = hy - 240 * oy;
+    switch (direction) {
+    case 0: dy -= 36; break;
+    case 1: dy += 32; break;
+    case 2: dx -= 28; break;
+    default: dx += 28; break;
+    }
+    partie->setDestX(dx);
+    partie->setDestY(dy);
+}
+
+void Terrain::transitionStep() {
+    if (irisStep > 0) irisStepFrame();
+    else if (scrollDX != 0 || scrollDY != 0) roomScrollFrame();
+}
+
+void Terrain::drawIris() {
+    if (!transitionSurface) return;
+    SDL_FillRect(transitionSurface, nullptr, SDL_MapRGB(transitionSurface->format, 0, 0, 0));
+    if (irisStep < 310 || irisStep >= 350) {
+        const int r = irisStep <= 320 ? 320 - irisStep : irisStep - 330;
+        int hx = 152, hy = 104;
+        if (const Joueur* j = partie->getJoueur()) {
+            hx = j->getX() - partie->getCamera(0);
+            hy = j->getY() - partie->getCamera(1);
+        }
+        filledEllipseRGBA(transitionSurface, static_cast<Sint16>(hx + 8), static_cast<Sint16>(hy + 16),
+                          static_cast<Sint16>(r), static_cast<Sint16>(2 * r / 3), 0, 0, 255, 255);
+    }
+    SDL_SetColorKey(transitionSurface, SDL_SRCCOLORKEY, SDL_MapRGB(transitionSurface->format, 0, 0, 255));
+}
+
+void Terrain::irisStepFrame() {
+    irisStep += 10;
+    drawIris();
+    if (irisStep == IrisMiddle) {
+        partie->applyZoneChange();
+        if (Joueur* j = partie->getJoueur()) {
+            if (j->getAction() != Joueur::Hurt && j->getAction() != Joueur::Dead) j->setAction(Joueur::Stand);
+        }
+        return;
+    }
+    if (irisStep >= IrisEnd) {
+        partie->checkRoomEvents();
+        if (!partie->isTextOpen()) partie->setFrozen(false);
+        partie->setScrolling(false);
+        irisStep = 0;
+    }
+}
+
+void Terrain::roomScrollFrame() {
+    Joueur* j = partie->getJoueur();
+    bool ended = false;
+    if (scrollDX > 0) {
+        if (scrollDX > 323) j->setX(j->getX() + 8);
+        scrollDX -= 8;
+        if (scrollDX > 0) partie->setCamera(partie->getCamera(0) + 8, partie->getCamera(1));
+        else ended = true;
+    } else if (scrollDX < 0) {
+        if (scrollDX < -307) j->setX(j->getX() - 8);
+        scrollDX += 8;
+        if (scrollDX < 0) partie->setCamera(partie->getCamera(0) - 8, partie->getCamera(1));
+        else ended = true;
+    } else if (scrollDY > 0) {
+        if (scrollDY > 239) j->setY(j->getY() + 8);
+        scrollDY -= 8;
+        if (scrollDY > 0) partie->setCamera(partie->getCamera(0), partie->getCamera(1) + 8);
+        else ended = true;
+    } else if (scrollDY < 0) {
+        // Four steps of 8 up, so that the hero crosses 36 pixels as he does downwards.
+        if (scrollDY < -216) j->setY(j->getY() - 8);
+        scrollDY += 8;
+        if (scrollDY < 0) partie->setCamera(partie->getCamera(0), partie->getCamera(1) - 8);
+        else ended = true;
+    }
+    if (!ended) return;
+    scrollDX = scrollDY = 0;
+    if (partie->hasRooms()) {
+        computeRoom(partie->getZone());
+        j->saveRespawnPoint();
+    } else {
+        partie->applyZoneChange();
+    }
+    if (!partie->isTextOpen()) partie->setFrozen(false);
+    partie->setScrolling(false);
+}
+
+void Terrain::mergeRoom(int zone, int& left, int& top, int& right, int& bottom) {
+    const int l = left, t = top;
+    switch (zone) {
+    case 12:
+        if ((l == 320 || l == 640) && (t == 0 || t == 960)) {
+            left = 320;
+            right = 960;
+        } else if (l >= 320 && l <= 640 && t >= 240 && t <= 720) {
+            left = 320;
+            top = 240;
+            right = 960;
+            bottom = 960;
+        } else if (l >= 1600 && l <= 1920) {
+            if (t >= 240 && t <= 480) {
+                left = 1600;
+                top = 240;
+                right = 2240;
+                bottom = 720;
+            } else if (t == 720) {
+                left = 1600;
+                right = 2240;
+            } else if (t == 0) {
+                left = 1760;
+                right = 2080;
+            }
+        }
+        break;
+    case 19:
+        if ((l == 320 || l == 640) && (t == 960 || t == 1200)) {
+            left = 320;
+            top = 960;
+            right = 960;
+            bottom = 1440;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Terrain::computeRoom(int zone) {
+    setRoom(0, 0, width, height);
+    if (!hasRoomsZone(zone)) return;
+    const Joueur* j = partie ? partie->getJoueur() : nullptr;
+    const int hx = j ? j->getX() : 0, hy = j ? j->getY() : 0;
+    int left = (hx / 320) * 320, top = (hy / 240) * 240;
+    int right = left + 320, bottom = top + 240;
+    mergeRoom(zone, left, top, right, bottom);
+    setRoom(left, top, right, bottom);
+    if (zone == 19 && left == 320 && top == 960 && right == 960 && bottom == 1440 && partie->getAudio())
+        partie->getAudio()->stopSpecial();
+    if (zone <= 20 && partie && partie->getJoueur()) {
+        for (int c = left / 320; c * 320 < right; ++c)
+            for (int r = top / 240; r * 240 < bottom; ++r) partie->getJoueur()->markRoomVisited(zone - 12, c, r);
+    }
+    if (!loading && partie) {
+        partie->resetRoom();
+        partie->checkRoomEvents();
+    }
+}

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A game on the small fixture maps (tests/fixtures/maps/world), saves in a
+// scratch directory, the clock headless: one frame is 20 ms.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "audio/Audio.h"
+#include "entities/Caisse.h"
+#include "entities/Ennemi.h"
+#include "entities/Objet.h"
+#include "entities/Pnj.h"
+#include "entities/Projectile.h"
+#include "entities/Snipe.h"
+#include "game/Partie.h"
+#include "player/Joueur.h"
+#include "shell/Plateforme.h"
+#include "world/Terrain.h"
+#include "world/ZoneExits.h"
+
+class HubWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quelvane-hub-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        ASSERT_NE(made, nullptr);
+        dir = made;
+        oldSaveDir = Joueur::getSaveDirectory();
+        oldMapDir = Terrain::getMapDirectory();
+        Joueur::setSaveDirectory(dir + "/");
+        Terrain::setMapDirectory(std::string(QUELVANE_FIXTURES) + "/maps/world/");
+        Plateforme::setHeadless(true);
+        screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
+        audio = new Audio();
+        partie = new Partie(audio);
+        partie->startGame(1);
+    }
+
+    void TearDown() override {
+        ZoneExits::setRows(nullptr, 0);
+        delete partie;
+        delete audio;
+        SDL_FreeSurface(screen);
+        rmdir(dir.c_str());
+        Joueur::setSaveDirectory(oldSaveDir);
+        Terrain::setMapDirectory(oldMapDir);
+        Plateforme::setHeadless(false);
+    }
+
+    Joueur* hero() { return partie->getJoueur(); }
+    Terrain* terrain() { return partie->getTerrain(); }
+
+    // Moves the game into `zone` with the hero at (x, y), as a finished
+    // transition does, and closes the dungeon's name card.
+    void enter(int zone, int x, int y) {
+        partie->setDestZone(zone);
+        partie->setDestX(x);
+        partie->setDestY(y);
+        partie->applyZoneChange();
+        partie->setTextShown(false);
+        partie->setFrozen(false);
+    }
+
+    void place(int x, int y) {
+        hero()->setX(x);
+        hero()->setY(y);
+        hero()->setLastPosition(x, y);
+    }
+
+    // One frame of play.
+    void frame() {
+        Plateforme::advanceClock(20);
+        audio->beginFrame();
+        partie->playFrame(screen);
+    }
+
+    // Runs frames while a transition is running; returns how many (capped).
+    int runTransition(int cap = 200) {
+        int n = 0;
+        while (partie->isScrolling() && n < cap) {
+            frame();
+            ++n;
+        }
+        return n;
+    }
+
+    bool soundPlayed(int id) {
+        for (int i = 0; i < audio->getFrameSoundCount(); ++i)
+            if (audio->getFrameSound(i) == id) return true;
+        return false;
+    }
+
+    static int members(Listable* head) {
+        int n = 0;
+        for (Listable* e = head ? head->getNext() : nullptr; e; e = e->getNext()) ++n;
+        return n;
+    }
+
+    std::string dir, oldSaveDir, oldMapDir;
+    SDL_Surface* screen = nullptr;
+    Audio* audio = nullptr;
+    Partie* partie = nullptr;
+};

@@ -1,0 +1,441 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <memory>
+
+#include "HubWorld.h"
+
+namespace {
+
+constexpr int A = ExitAny;
+
+// The fixture overworld: zones 1 and 2 are 640 x 480 and lie side by side
+// and one above the other; zone 1 has a door into the interior 28.
+const ZoneExit kPairRows[] = {
+    {ExitEdge, 1, EdgeRight, A, A, A, A, GuardNone, 0, 0, 2, 2, 0, 3},
+    {ExitEdge, 1, EdgeBottom, A, A, A, A, GuardNone, 0, 0, 2, 0, 2, 1},
+    {ExitDoor, 1, 0, 304, 208, 319, 223, GuardNone, 0, 0, 28, 152, 200, 0},
+    {ExitEdge, 2, EdgeLeft, A, A, A, 200, GuardNone, 0, 0, 1, -2, 0, 2},
+    {ExitEdge, 2, EdgeTop, A, A, A, A, GuardNone, 0, 0, 1, 0, -2, 0},
+    {ExitLeave, 28, 0, A, A, A, A, GuardNone, 0, 0, 1, 312, 240, 0},
+};
+
+class Transitions : public HubWorld {
+protected:
+    void usePair() { ZoneExits::setRows(kPairRows, static_cast<int>(sizeof kPairRows / sizeof kPairRows[0])); }
+    // Pixels of the iris surface: the hole is pure blue.
+    bool irisHoleAt(int x, int y) {
+        SDL_Surface* s = terrain()->getTransitionSurface();
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b);
+        return r == 0 && g == 0 && b == 255;
+    }
+};
+
+}  // namespace
+
+TEST_F(Transitions, EdgeScrollRightRunsOverTheTwoScreenMapAndArrives) {
+    usePair();
+    enter(1, 617, 200);
+    ASSERT_EQ(partie->getCamera(0), 320);
+    ASSERT_EQ(partie->getCamera(1), 96);
+    ASSERT_GT(members(partie->getEnnemiList()), 0);  // zone 1's population
+    std::unique_ptr<Terrain> one(new Terrain(nullptr)), two(new Terrain(nullptr));
+    one->loadMap(1);
+    two->loadMap(2);
+
+    partie->checkHeroPosition();
+    ASSERT_TRUE(partie->isScrolling());
+    EXPECT_TRUE(partie->isFrozen());
+    EXPECT_EQ(members(partie->getEnnemiList()), 0);  // gone at once
+    EXPECT_EQ(partie->getDestZone(), 2);
+    EXPECT_EQ(partie->getDestX(), 617 - 640 + 28);
+    EXPECT_EQ(partie->getDestY(), 200);
+    // The temporary map: the old screen, then the first screen of zone 2.
+    for (int tx = 0; tx < 40; ++tx)
+        for (int ty = 0; ty < 15; ++ty) {
+            const int expected = tx < 20 ? one->getTileAt(20 + tx, 6 + ty) : two->getTileAt(tx - 20, 6 + ty);
+            ASSERT_EQ(terrain()->getTileAt(tx, ty), expected) << tx << "," << ty;
+        }
+    EXPECT_EQ(terrain()->getUpperAt(32, 0), 0);
+    EXPECT_EQ(partie->getCamera(0), 0);
+    EXPECT_EQ(partie->getCamera(1), 0);
+    EXPECT_EQ(hero()->getX(), 297 + 20);
+    EXPECT_EQ(hero()->getY(), 104);
+
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_TRUE(partie->isScrolling());
+    EXPECT_EQ(partie->getCamera(0), 320);
+    EXPECT_EQ(hero()->getX(), 317 + 8);
+    EXPECT_EQ(partie->getZone(), 1);
+    frame();
+    EXPECT_FALSE(partie->isScrolling());
+    EXPECT_FALSE(partie->isFrozen());
+    EXPECT_EQ(partie->getZone(), 2);
+    EXPECT_EQ(hero()->getX(), 5);
+    EXPECT_EQ(hero()->getY(), 200);
+    EXPECT_EQ(terrain()->getTileAt(0, 0), two->getTileAt(0, 0));
+    EXPECT_EQ(terrain()->getTileAt(39, 29), two->getTileAt(39, 29));
+    EXPECT_EQ(partie->getCamera(0), 0);
+    EXPECT_EQ(hero()->getRespawnX(), 5);
+
+    // And back: zone 2's left edge (its range stops at y 200).
+    place(5, 201);
+    partie->checkHeroPosition();
+    EXPECT_FALSE(partie->isScrolling());
+    place(5, 200);
+    partie->checkHeroPosition();
+    ASSERT_TRUE(partie->isScrolling());
+    EXPECT_EQ(partie->getCamera(0), 320);
+    EXPECT_EQ(hero()->getX(), 5 + 316);
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_EQ(partie->getCamera(0), 0);
+    EXPECT_EQ(hero()->getX(), 321 - 24);
+    frame();
+    EXPECT_FALSE(partie->isScrolling());
+    EXPECT_EQ(partie->getZone(), 1);
+    EXPECT_EQ(hero()->getX(), 5 + 640 - 28);
+    EXPECT_EQ(partie->getCamera(0), 320);
+}
+
+TEST_F(Transitions, EdgeScrollDownAndBackUp) {
+    usePair();
+    enter(1, 100, 453);
+    ASSERT_EQ(partie->getCamera(1), 240);
+    partie->checkHeroPosition();
+    ASSERT_TRUE(partie->isScrolling());
+    EXPECT_EQ(hero()->getY(), 213 + 16);
+    EXPECT_EQ(partie->getDestY(), 453 - 480 + 32);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(partie->getCamera(1), 240);
+    EXPECT_EQ(hero()->getY(), 229 + 16);
+    frame();
+    EXPECT_EQ(partie->getZone(), 2);
+    EXPECT_EQ(hero()->getY(), 5);
+
+    place(100, 5);
+    partie->checkHeroPosition();
+    ASSERT_TRUE(partie->isScrolling());
+    EXPECT_EQ(partie->getCamera(1), 240);
+    EXPECT_EQ(hero()->getY(), 245);
+    for (int i = 0; i < 31; ++i) frame();
+    EXPECT_FALSE(partie->isScrolling());
+    EXPECT_EQ(partie->getZone(), 1);
+    EXPECT_EQ(hero()->getY(), 5 + 480 - 36);
+}
+
+TEST_F(Transitions, DoorIrisChangesZoneAtItsMiddleAndTakesSixtyFourFrames) {
+    usePair();
+    enter(1, 100, 100);
+    partie->addProjectile(1, 3, 10, 10, 0);
+    place(310, 215);
+    partie->checkHeroPosition();
+    ASSERT_TRUE(partie->isScrolling());
+    EXPECT_EQ(members(partie->getEnnemiList()), 0);
+    EXPECT_EQ(members(partie->getProjectileList()), 0);
+    EXPECT_EQ(terrain()->getIrisStep(), 10);
+    int changedAt = 0, frames = 0;
+    while (partie->isScrolling() && frames < 100) {
+        frame();
+        ++frames;
+        const int step = terrain()->getIrisStep();
+        if (!changedAt && partie->getZone() == 28) changedAt = frames;
+        // Shrinking to radius 20, four black frames, then opening.
+        if (step == 300 || step == 350) {
+            EXPECT_TRUE(irisHoleAt(hero()->getX() - partie->getCamera(0) + 8,
+                                   hero()->getY() - partie->getCamera(1) + 16));
+        }
+        if (step >= 310 && step < 350) {
+            EXPECT_FALSE(irisHoleAt(160, 120)) << step;
+        }
+        if (step == 20) {
+            EXPECT_TRUE(irisHoleAt(160, 120));
+            EXPECT_FALSE(irisHoleAt(0, 0));
+        }
+    }
+    EXPECT_EQ(frames, 64);
+    EXPECT_EQ(changedAt, 32);
+    EXPECT_FALSE(partie->isFrozen());
+    EXPECT_EQ(terrain()->getIrisStep(), 0);
+    EXPECT_EQ(hero()->getX(), 152);
+    EXPECT_EQ(hero()->getY(), 200);
+    EXPECT_EQ(hero()->getRespawnY(), 200);
+    EXPECT_EQ(terrain()->getRoomBound(2), 320);
+
+    // Out of the interior through the bottom of the room.
+    place(152, 212);
+    partie->checkHeroPosition();
+    EXPECT_FALSE(partie->isScrolling());
+    place(152, 213);
+    partie->checkHeroPosition();
+    EXPECT_TRUE(partie->isScrolling());
+    EXPECT_EQ(runTransition(), 64);
+    EXPECT_EQ(partie->getZone(), 1);
+    EXPECT_EQ(hero()->getX(), 312);
+    EXPECT_EQ(hero()->getY(), 240);
+}
+
+TEST_F(Transitions, IrisKeepsAHurtHeroHurtAndStandsAWalkingOne) {
+    usePair();
+    const int actions[][2] = {{Joueur::Hurt, Joueur::Hurt}, {Joueur::Walk, Joueur::Stand}};
+    for (const auto& a : actions) {
+        enter(1, 100, 100);
+        place(310, 215);
+        partie->checkHeroPosition();
+        for (int i = 0; i < 31; ++i) frame();
+        hero()->setAction(a[0]);
+        frame();
+        ASSERT_EQ(partie->getZone(), 28);
+        EXPECT_EQ(hero()->getAction(), a[1]);
+        runTransition();
+    }
+}
+
+TEST_F(Transitions, StairsInTheSameZoneKeepTheListsAndShowTheFloor) {
+    enter(16, 160, 96);  // standing on the stairs down of room (0, 0)
+    partie->addEnnemi(3, 100, 60);
+    partie->addObjet(4, 50, 50, 0, 0);
+    audio->beginFrame();
+    partie->checkHeroPosition();
+    ASSERT_TRUE(partie->isScrolling());
+    EXPECT_TRUE(soundPlayed(11));
+    EXPECT_EQ(terrain()->getFloorTimer(), 100);
+    EXPECT_EQ(members(partie->getEnnemiList()), 1);
+    EXPECT_EQ(runTransition(), 64);
+    EXPECT_EQ(partie->getZone(), 16);
+    EXPECT_EQ(hero()->getX(), 480);
+    EXPECT_EQ(hero()->getY(), 112);
+    EXPECT_EQ(terrain()->getRoomBound(0), 320);
+    EXPECT_EQ(terrain()->getFloor(), -1);
+    EXPECT_EQ(members(partie->getEnnemiList()), 1);
+    EXPECT_EQ(terrain()->getFloorTimer(), 100);  // the label counts running frames only
+    frame();
+    EXPECT_EQ(terrain()->getFloorTimer(), 99);
+    EXPECT_TRUE(hero()->isRoomVisited(4, 1, 0));
+
+    // The stairs up of room (320, 0) lead back.
+    audio->beginFrame();
+    place(480, 97);
+    partie->checkHeroPosition();
+    EXPECT_TRUE(soundPlayed(10));
+    runTransition();
+    EXPECT_EQ(hero()->getX(), 160);
+    EXPECT_EQ(hero()->getY(), 81);
+    EXPECT_EQ(terrain()->getFloor(), 0);
+}
+
+TEST_F(Transitions, RoomScrollsTakeFortyFramesAcrossAndThirtyDown) {
+    enter(16, 100, 100);
+    struct Case {
+        int x, y;
+        int frames;
+        int heroX, heroY, camX, camY;
+        int left, top;
+    } cases[] = {
+        {297, 100, 40, 297 + 28, 100, 320, 0, 320, 0},   // right
+        {325, 100, 40, 325 - 28, 100, 0, 0, 0, 0},       // left
+        {100, 213, 30, 100, 213 + 36, 0, 240, 0, 240},   // down
+        {100, 245, 30, 100, 245 - 36, 0, 0, 0, 0},       // up
+    };
+    for (const Case& c : cases) {
+        place(c.x, c.y);
+        partie->updateCamera();
+        const int camX = partie->getCamera(0), camY = partie->getCamera(1);
+        partie->addProjectile(1, 3, 10, 10, 2);
+        Projectile* shot = partie->getProjectileList()->getNext();
+        partie->checkHeroPosition();
+        ASSERT_TRUE(partie->isScrolling()) << c.x << "," << c.y;
+        for (int i = 0; i < c.frames; ++i) frame();
+        EXPECT_TRUE(partie->isScrolling());
+        EXPECT_EQ(std::abs(partie->getCamera(0) - camX) + std::abs(partie->getCamera(1) - camY), c.frames * 8);
+        EXPECT_EQ(shot->getX(), 10);  // the lists are neither stepped nor drawn
+        frame();
+        EXPECT_FALSE(partie->isScrolling());
+        EXPECT_FALSE(partie->isFrozen());
+        EXPECT_EQ(hero()->getX(), c.heroX);
+        EXPECT_EQ(hero()->getY(), c.heroY);
+        EXPECT_EQ(partie->getCamera(0), c.camX);
+        EXPECT_EQ(partie->getCamera(1), c.camY);
+        EXPECT_EQ(terrain()->getRoomBound(0), c.left);
+        EXPECT_EQ(terrain()->getRoomBound(1), c.top);
+        EXPECT_EQ(hero()->getRespawnX(), c.heroX);
+        EXPECT_EQ(members(partie->getProjectileList()), 0);  // the room reset
+    }
+    EXPECT_TRUE(hero()->isRoomVisited(4, 0, 1));
+    EXPECT_FALSE(hero()->isRoomVisited(4, 1, 1));
+}
+
+TEST_F(Transitions, RoomEdgesAreTestedUpDownLeftRight) {
+    enter(16, 100, 100);
+    // In the corner of room (0, 240) both the top and the left edge hold: up wins.
+    const int cases[][3] = {{5, 245, 0}, {5, 453, 1}, {300, 453, 1}, {5, 300, 2}, {297, 300, 3}, {6, 246, -1}};
+    for (const auto& c : cases) {
+        terrain()->setRoom(0, 240, 320, 480);
+        place(c[0], c[1]);
+        partie->checkHeroPosition();
+        if (c[2] < 0) {
+            EXPECT_FALSE(partie->isScrolling());
+            continue;
+        }
+        ASSERT_TRUE(partie->isScrolling());
+        const int dir = c[2];
+        EXPECT_EQ(dir < 2 ? terrain()->getScrollDY() : terrain()->getScrollDX(),
+                  dir == 0 ? -248 : dir == 1 ? 248 : dir == 2 ? -328 : 328)
+            << c[0] << "," << c[1];
+        runTransition();
+    }
+}
+
+TEST_F(Transitions, MergedRoomsWidenTheWindowAtTheEndOfTheScroll) {
+    enter(12, 100, 100);
+    EXPECT_EQ(terrain()->getRoomBound(2), 320);
+    place(297, 100);
+    partie->checkHeroPosition();
+    // One screen during the scroll ...
+    EXPECT_EQ(terrain()->getRoomBound(0), 320);
+    EXPECT_EQ(terrain()->getRoomBound(2), 640);
+    runTransition();
+    // ... the whole merged room after it.
+    EXPECT_EQ(terrain()->getRoomBound(0), 320);
+    EXPECT_EQ(terrain()->getRoomBound(1), 0);
+    EXPECT_EQ(terrain()->getRoomBound(2), 960);
+    EXPECT_EQ(terrain()->getRoomBound(3), 240);
+    EXPECT_TRUE(hero()->isRoomVisited(0, 1, 0));
+    EXPECT_TRUE(hero()->isRoomVisited(0, 2, 0));
+    EXPECT_FALSE(hero()->isRoomVisited(0, 2, 1));
+    // The camera now follows the hero over both screens.
+    place(700, 100);
+    partie->updateCamera();
+    EXPECT_EQ(partie->getCamera(0), 548);
+    place(900, 100);
+    partie->updateCamera();
+    EXPECT_EQ(partie->getCamera(0), 640);
+}
+
+TEST(RoomRules, MergedRoomsOfTheFirstDungeon) {
+    // zone, screen left, top -> room
+    const int cases[][7] = {
+        {12, 320, 0, 320, 0, 960, 240},       {12, 640, 960, 320, 960, 960, 1200},
+        {12, 320, 240, 320, 240, 960, 960},   {12, 640, 720, 320, 240, 960, 960},
+        {12, 1600, 240, 1600, 240, 2240, 720}, {12, 1920, 480, 1600, 240, 2240, 720},
+        {12, 1920, 720, 1600, 720, 2240, 960}, {12, 1600, 0, 1760, 0, 2080, 240},
+        {12, 1920, 0, 1760, 0, 2080, 240},    {12, 0, 0, 0, 0, 320, 240},
+        {12, 960, 240, 960, 240, 1280, 480},  {12, 2240, 240, 2240, 240, 2560, 480},
+        {19, 640, 1200, 320, 960, 960, 1440}, {19, 320, 960, 320, 960, 960, 1440},
+        {19, 0, 960, 0, 960, 320, 1200},      {13, 320, 0, 320, 0, 640, 240},
+    };
+    for (const auto& c : cases) {
+        int l = c[1], t = c[2], r = l + 320, b = t + 240;
+        Terrain::mergeRoom(c[0], l, t, r, b);
+        EXPECT_EQ(l, c[3]) << c[0] << " " << c[1] << "," << c[2];
+        EXPECT_EQ(t, c[4]) << c[0] << " " << c[1] << "," << c[2];
+        EXPECT_EQ(r, c[5]) << c[0] << " " << c[1] << "," << c[2];
+        EXPECT_EQ(b, c[6]) << c[0] << " " << c[1] << "," << c[2];
+    }
+}
+
+TEST_F(Transitions, FollowerCrossesWithTheHero) {
+    enter(16, 100, 100);
+    hero()->setProgress(6);
+    partie->addPnj(1, 100, 120, 0);
+    Pnj* follower = partie->getPnjList()->getNext();
+    place(100, 213);
+    partie->checkHeroPosition();
+    EXPECT_EQ(hero()->getY(), 213 + 20 + 16);
+    EXPECT_EQ(follower->getX(), 100);
+    EXPECT_EQ(follower->getY(), 249 - 13);
+    runTransition();
+    EXPECT_EQ(hero()->getY(), 213 + 36 + 16);
+
+    terrain()->setRoom(0, 0, 320, 240);
+    place(297, 100);
+    partie->checkHeroPosition();
+    EXPECT_EQ(hero()->getX(), 297 + 20 + 16);
+    EXPECT_EQ(follower->getX(), 333 - 10);
+    EXPECT_EQ(follower->getY(), 101);
+}
+
+TEST_F(Transitions, ZoneNineStairwayAndBarrier) {
+    enter(9, 1000, 400);
+    terrain()->setTileAt(1000 / 16, 416 / 16, 932);
+    place(1000, 400);
+    hero()->setProgress(6);
+    partie->checkHeroPosition();
+    EXPECT_FALSE(partie->isScrolling());
+    EXPECT_TRUE(partie->isTextOpen());
+    EXPECT_EQ(hero()->getY(), 396);
+    EXPECT_EQ(hero()->getDirection(), 0);
+    partie->setTextShown(false);
+
+    hero()->setProgress(0);
+    place(1000, 400);
+    audio->beginFrame();
+    partie->checkHeroPosition();
+    EXPECT_TRUE(partie->isScrolling());
+    EXPECT_TRUE(soundPlayed(11));
+    EXPECT_EQ(partie->getDestZone(), 20);
+    EXPECT_EQ(partie->getDestX(), 1432);
+    EXPECT_EQ(partie->getDestY(), 136);
+    runTransition();
+
+    // The barrier: a hero with six crystals waits 1.5 s without the program
+    // stopping, then goes back to his respawn point.
+    enter(9, 1000, 560);
+    for (int d = 0; d < 6; ++d) hero()->setCrystal(d, 1);
+    place(1000, 500);
+    audio->beginFrame();
+    partie->checkHeroPosition();
+    EXPECT_TRUE(soundPlayed(5));
+    EXPECT_TRUE(partie->isFrozen());
+    EXPECT_EQ(partie->getBarrierWait(), 1500u);
+    for (int i = 0; i < 74; ++i) frame();
+    EXPECT_TRUE(partie->isScrolling());
+    EXPECT_EQ(hero()->getY(), 500);
+    frame();
+    EXPECT_FALSE(partie->isScrolling());
+    EXPECT_FALSE(partie->isFrozen());
+    EXPECT_EQ(hero()->getX(), 1000);
+    EXPECT_EQ(hero()->getY(), 560);
+
+    // Seven crystals open it.
+    hero()->setCrystal(6, 1);
+    place(1000, 500);
+    partie->checkHeroPosition();
+    EXPECT_FALSE(partie->isScrolling());
+}
+
+TEST_F(Transitions, NothingIsCheckedWhileATransitionRuns) {
+    usePair();
+    enter(1, 100, 100);
+    place(310, 215);
+    partie->checkHeroPosition();
+    frame();
+    const int step = terrain()->getIrisStep();
+    place(617, 200);
+    partie->checkHeroPosition();
+    EXPECT_EQ(partie->getDestZone(), 28);
+    EXPECT_EQ(terrain()->getIrisStep(), step);
+    EXPECT_EQ(terrain()->getScrollDX(), 0);
+}
+
+TEST_F(Transitions, TellingRowsOfZoneOne) {
+    // No map: the exits only need the hero's position and the map size.
+    enter(1, 100, 100);
+    struct Case {
+        int x, y;
+        int kind;  // 0 nothing, 1 scroll, 2 iris
+        int zone;
+    } cases[] = {
+        {5, 239, 1, 4}, {5, 241, 1, 2}, {5, 240, 0, 0}, {470, 560, 2, 21}, {885, -7, 2, 25},
+        {885, 24, 0, 0}, {464, 304, 2, 12}, {790, 290, 2, 12}, {790, 70, 2, 16},
+    };
+    for (const Case& c : cases) {
+        place(c.x, c.y);
+        partie->checkHeroPosition();
+        EXPECT_EQ(partie->isScrolling(), c.kind != 0) << c.x << "," << c.y;
+        if (c.kind) {
+            EXPECT_EQ(partie->getDestZone(), c.zone);
+            EXPECT_EQ(terrain()->getIrisStep() != 0, c.kind == 2);
+            runTransition();
+            enter(1, 100, 100);
+        }
+    }
+}

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "world/Terrain.h"
+
+namespace {
+
+// A Terrain without a game, reading maps from a scratch directory or the fixtures.
+class MapReader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quelvane-maps-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        oldDir = Terrain::getMapDirectory();
+        Terrain::setMapDirectory(dir + "/");
+        terrain.reset(new Terrain(nullptr));
+    }
+    void TearDown() override {
+        for (int z = 1; z <= 44; ++z) std::remove((dir + "/carte" + std::to_string(z) + ".map").c_str());
+        rmdir(dir.c_str());
+        Terrain::setMapDirectory(oldDir);
+    }
+    void write(int zone, const std::string& text) {
+        std::FILE* f = std::fopen((dir + "/carte" + std::to_string(zone) + ".map").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    }
+    void useFixtures() { Terrain::setMapDirectory(std::string(QUELVANE_FIXTURES) + "/maps/world/"); }
+    // Whether any tile, cell, upper tile or info value of the first 40 x 40 tiles is set.
+    bool anyTrace() const {
+        for (int tx = 0; tx < 40; ++tx)
+            for (int ty = 0; ty < 40; ++ty)
+                if (terrain->getTileAt(tx, ty) || terrain->getUpperAt(tx, ty) || terrain->getInfoAt(tx, ty) ||
+                    terrain->getWallCell(2 * tx, 2 * ty) || terrain->getWallCell(2 * tx + 1, 2 * ty + 1))
+                    return true;
+        return false;
+    }
+    std::string dir, oldDir;
+    std::unique_ptr<Terrain> terrain;
+};
+
+}  // namespace
+
+TEST_F(MapReader, ReadsColumnsFirstWithTheTwoLists) {
+    useFixtures();
+    ASSERT_TRUE(terrain->loadMap(1));
+    EXPECT_EQ(terrain->getWidth(), 640);
+    EXPECT_EQ(terrain->getHeight(), 480);
+    // Column-major: (18, 12) is a torch, (12, 18) plain grass.
+    EXPECT_EQ(terrain->getTileAt(18, 12), 1181);
+    EXPECT_EQ(terrain->getTileAt(12, 18), 10);
+    EXPECT_EQ(terrain->getTile(18 * 16 + 15, 12 * 16), 1181);
+    EXPECT_EQ(terrain->getWallCell(8, 8), 12);
+    EXPECT_EQ(terrain->getWall(8 * 8 - 1, 8 * 8), 0);
+    EXPECT_EQ(terrain->getUpperAt(12, 2), 760);
+    EXPECT_EQ(terrain->getInfoAt(20, 14), 7);
+    EXPECT_EQ(terrain->getInfo(20 * 16, 14 * 16 + 15), 7);
+
+    // A map 320 wide has 20 columns: nothing lands in column 20.
+    ASSERT_TRUE(terrain->loadMap(28));
+    EXPECT_EQ(terrain->getTileAt(19, 0), 1650);
+    EXPECT_EQ(terrain->getTileAt(20, 0), 0);
+    EXPECT_EQ(terrain->getTileAt(1, 1), 1600);
+    EXPECT_EQ(terrain->getWallCell(1, 1), 1);
+    EXPECT_EQ(terrain->getWallCell(2, 2), 0);
+    // The larger map left no trace.
+    EXPECT_EQ(terrain->getUpperAt(12, 2), 0);
+    EXPECT_EQ(terrain->getInfoAt(20, 14), 0);
+    EXPECT_EQ(terrain->getTileAt(30, 20), 0);
+}
+
+TEST_F(MapReader, RefusesHostileFilesAndKeepsTheZoneEmpty) {
+    struct Case {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"5616 240 1 1 1 1 1 0 0", "size exceeds 5600"},
+        {"320 5632 1 1 1 1 1 0 0", "size exceeds 5600"},
+        {"-16 240 1 1 1 1 1 0 0", "negative size"},
+        {"32 -32 0 0", "negative size"},
+        {"330 240 1 1 1 1 1 0 0", "not a multiple of 16"},
+        {"32 24 1 1 1 1 1 0 0", "not a multiple of 16"},
+        {"16 16 7 1 1 1 1  1 350 0 5  0", "upper tile outside the grid"},
+        {"16 16 7 1 1 1 1  2 0 0 5 0 -1 5  0", "upper tile outside the grid"},
+        {"16 16 7 1 1 1 1  0  1 3 350 9", "info outside the grid"},
+    };
+    for (const Case& c : cases) {
+        useFixtures();
+        ASSERT_TRUE(terrain->loadMap(1));
+        Terrain::setMapDirectory(dir + "/");
+        write(5, c.text);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(terrain->loadMap(5)) << c.text;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("carte5.map"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.fault), std::string::npos) << c.text << " -> " << err;
+        EXPECT_FALSE(anyTrace()) << c.text;
+        EXPECT_EQ(terrain->getWidth(), 0);
+        EXPECT_EQ(terrain->getHeight(), 0);
+    }
+}
+
+TEST_F(MapReader, ShortOrDamagedFilesKeepTheClearedGridsForWhatTheyLack) {
+    // Ends inside the second tile.
+    write(3, "32 32  5 1 2 3 4  6 7");
+    EXPECT_TRUE(terrain->loadMap(3));
+    EXPECT_EQ(terrain->getWidth(), 32);
+    EXPECT_EQ(terrain->getTileAt(0, 0), 5);
+    EXPECT_EQ(terrain->getWallCell(1, 0), 2);
+    EXPECT_EQ(terrain->getWallCell(1, 1), 4);
+    EXPECT_EQ(terrain->getTileAt(0, 1), 6);
+    EXPECT_EQ(terrain->getWallCell(0, 2), 7);
+    EXPECT_EQ(terrain->getWallCell(1, 2), 0);
+    EXPECT_EQ(terrain->getTileAt(1, 0), 0);
+
+    // A word in the middle ends the reading there, lists included.
+    write(3, "16 32  5 1 1 1 1  6 x 1 1 1  1 0 0 9  0");
+    EXPECT_TRUE(terrain->loadMap(3));
+    EXPECT_EQ(terrain->getTileAt(0, 0), 5);
+    EXPECT_EQ(terrain->getTileAt(0, 1), 6);
+    EXPECT_EQ(terrain->getWallCell(0, 2), 0);
+    EXPECT_EQ(terrain->getUpperAt(0, 0), 0);
+
+    // A number too large for the reader is no number.
+    write(3, "16 16 99999999999 1 1 1 1 0 0");
+    EXPECT_TRUE(terrain->loadMap(3));
+    EXPECT_EQ(terrain->getTileAt(0, 0), 0);
+
+    // A missing file clears the grids and keeps the previous size.
+    EXPECT_FALSE(terrain->loadMap(4));
+    EXPECT_EQ(terrain->getWidth(), 16);
+    EXPECT_FALSE(anyTrace());
+}
+
+TEST_F(MapReader, PixelLookupsTruncateTowardZeroAndStayInsideTheGrids) {
+    terrain->setTileAt(0, 0, 77);
+    terrain->setWallCell(0, 0, 3);
+    const int zeroTile[][2] = {{-1, 0}, {-15, -15}, {0, -1}, {15, 15}};
+    for (const auto& p : zeroTile) EXPECT_EQ(terrain->getTile(p[0], p[1]), 77) << p[0] << "," << p[1];
+    EXPECT_EQ(terrain->getWall(-7, -7), 3);
+    // Outside the grids everything reads 0 and nothing is written.
+    const int outside[][2] = {{-16, 0}, {0, -16}, {5600, 0}, {0, 5600}, {-100000, 100000}};
+    for (const auto& p : outside) {
+        terrain->setTile(p[0], p[1], 9, 9, 9, 9);
+        EXPECT_EQ(terrain->getTile(p[0], p[1]), 0);
+        EXPECT_EQ(terrain->getWall(p[0], p[1]), 0);
+        EXPECT_EQ(terrain->getUpperTile(p[0], p[1]), 0);
+        EXPECT_EQ(terrain->getInfo(p[0], p[1]), 0);
+    }
+    terrain->setWallCell(700, 0, 5);
+    terrain->setInfoAt(350, 0, 5);
+    EXPECT_EQ(terrain->getTileAt(0, 0), 77);
+}
+
+TEST_F(MapReader, SetTileKeepsTheUpperTileOnMinusOneButAlwaysWritesTheInfo) {
+    terrain->setTile(40, 40, 303, 12, 1, 70);
+    EXPECT_EQ(terrain->getTile(40, 40), 303);
+    EXPECT_EQ(terrain->getUpperTile(40, 40), 12);
+    EXPECT_EQ(terrain->getInfo(40, 40), 70);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(terrain->getWallCell(4 + c % 2, 4 + c / 2), 1);
+    terrain->setTile(47, 33, 304, -1, 2, 0);
+    EXPECT_EQ(terrain->getTile(40, 40), 304);
+    EXPECT_EQ(terrain->getUpperTile(40, 40), 12);
+    EXPECT_EQ(terrain->getInfo(40, 40), 0);
+    EXPECT_EQ(terrain->getWall(40, 40), 2);
+}

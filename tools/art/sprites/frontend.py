@@ -1,0 +1,587 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Front-end pictures: logo, title, cursors, frames, the story layers and
+pictures, the night scene, the ending, the results tile and the icon.
+
+Scenes are painted from a few deterministic layers (banded skies, ridges
+from sums of sines, trees, buildings); any scatter uses a seeded generator.
+"""
+import math
+import random
+
+import draw as D
+from draw import px
+import ui
+import hero
+
+
+# ------------------------------------------------------------ painting kit
+
+BAYER4 = ((0, 8, 2, 10), (12, 4, 14, 6), (3, 11, 1, 9), (15, 7, 13, 5))
+
+
+def sky(img, bands, y0=0, y1=None):
+    """Vertical gradient through the colour list, ordered-dithered between
+    neighbouring bands."""
+    y1 = img.size[1] if y1 is None else y1
+    n = len(bands)
+    h = y1 - y0
+    for y in range(y0, y1):
+        t = (y - y0) / float(h) * (n - 1)
+        i = min(int(t), n - 2) if n > 1 else 0
+        f = t - i
+        for x in range(img.size[0]):
+            if n == 1:
+                c = bands[0]
+            else:
+                c = bands[i + 1] if f * 16 > BAYER4[y % 4][x % 4] + 0.5 else bands[i]
+            img.putpixel((x, y), D.C(c))
+
+
+def ridge(img, base, amp, waves, colour, light=None, seed=0):
+    """Fill below a ridge line y(x) = base - sum of sines."""
+    W, H = img.size
+    for x in range(W):
+        y = base
+        for k, (period, a, ph) in enumerate(waves):
+            y -= amp * a * math.sin(2 * math.pi * x / period + ph + seed)
+        y = int(y)
+        for yy in range(max(0, y), H):
+            img.putpixel((x, yy), D.C(colour))
+        if light and 0 <= y < H:
+            img.putpixel((x, y), D.C(light))
+
+
+def stars(img, n, y1, seed, colours=("white", "frost", "mist")):
+    rnd = random.Random(seed)
+    for _ in range(n):
+        x, y = rnd.randrange(img.size[0]), rnd.randrange(y1)
+        c = colours[rnd.randrange(len(colours))]
+        D.put(img, x, y, c)
+        if rnd.random() < 0.1:
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                D.put(img, x + dx, y + dy, colours[-1])
+
+
+def pine(img, x, y, h, dark, mid, light=None):
+    for j in range(h):
+        w = int((j + 2) * 0.45)
+        for i in range(-w, w + 1):
+            c = mid if i < 0 else dark
+            if light and i == -w and j % 3 == 0:
+                c = light
+            D.put(img, x + i, y + j, c)
+    D.vline(img, x, y + h, 2, "bark")
+
+
+def round_tree(img, x, y, r, dark, mid, light):
+    D.disc(img, x, y, r, dark)
+    D.disc(img, x - r * 0.25, y - r * 0.25, r * 0.75, mid)
+    D.disc(img, x - r * 0.45, y - r * 0.45, r * 0.3, light)
+    D.rect(img, int(x) - 1, int(y + r) - 1, 2, 4, "bark")
+
+
+def castle(img, x, y, s, wall, shade, roof, window=None):
+    """A castle of towers on a base at (x, y) (bottom-left), scale s."""
+    def tower(tx, w, h):
+        D.rect(img, tx, y - h, w, h, wall)
+        D.rect(img, tx + w - max(1, w // 4), y - h, max(1, w // 4), h, shade)
+        for k in range(0, w, 2):
+            D.put(img, tx + k, y - h - 1, wall)
+        # pointed roof
+        for j in range(w):
+            D.hline(img, tx + j // 2, y - h - 1 - j, max(1, w - j), roof)
+        if window:
+            D.rect(img, tx + w // 2 - 1, y - h + 4, 2, 3, window)
+    D.rect(img, x, y - 18 * s, 60 * s, 18 * s, wall)
+    D.rect(img, x, y - 18 * s, 60 * s, 2, shade)
+    for k in range(0, 60 * s, 4):
+        D.rect(img, x + k, y - 18 * s - 2, 2, 2, wall)
+    tower(x - 2, 10 * s, 30 * s)
+    tower(x + 20 * s, 9 * s, 40 * s)
+    tower(x + 31 * s, 11 * s, 52 * s)
+    tower(x + 52 * s, 10 * s, 30 * s)
+    D.rect(img, x + 27 * s, y - 10 * s, 6 * s, 10 * s, "ink")
+    if window:
+        for wx in (8, 45):
+            D.rect(img, x + wx * s, y - 12 * s, 2, 3, window)
+
+
+def house(img, x, y, w, h, wall, roof, window, door="bark"):
+    D.rect(img, x, y - h, w, h, wall)
+    D.vline(img, x + w - 1, y - h, h, "leather")
+    for j in range(w // 2 + 2):
+        D.hline(img, x - 2 + j, y - h - j, w + 4 - 2 * j, roof)
+    D.rect(img, x + w // 2 - 2, y - 8, 4, 8, door)
+    D.rect(img, x + 2, y - h + 3, 3, 3, window)
+    D.rect(img, x + w - 6, y - h + 3, 3, 3, window)
+
+
+def dither_dark(img, box, colour, step=2):
+    x, y, w, h = box
+    for j in range(y, y + h):
+        for i in range(x, x + w):
+            if (i + j) % step == 0:
+                D.put(img, i, j, colour)
+
+
+def big_text(word, scale=4):
+    """The title lettering: the game font scaled, gold with a gradient,
+    a white upper edge, a thick ink outline and a plum drop shadow."""
+    f = D.sprites("font.txt")
+    gw = sum(f[c].size[0] + 1 for c in word) - 1
+    gh = 9
+    body = px.new(gw * scale, gh * scale)
+    x = 0
+    for c in word:
+        g = f[c]
+        big = g.resize((g.size[0] * scale, g.size[1] * scale), 0)
+        px.paste(body, big, x, 0)
+        x += (g.size[0] + 1) * scale
+    # round the outside corners of each block a little
+    W, H = body.size
+    out = px.new(W, H)
+    for yy in range(H):
+        t = yy / float(7 * scale)
+        c = "white" if t < 0.08 else ("sun" if t < 0.55 else ("bronze" if t < 0.9 else "mud"))
+        for xx in range(W):
+            if body.getpixel((xx, yy)) != px.KEY:
+                out.putpixel((xx, yy), D.C(c))
+    return out
+
+
+def outline_n(img, colour, n):
+    for _ in range(n):
+        img = px.outline(img, colour, diagonal=True)
+    return img
+
+
+# ------------------------------------------------------------ pictures
+
+def relic_big(ic, scale=3):
+    r = ic["relic"]
+    return r.resize((r.size[0] * scale, r.size[1] * scale), 0)
+
+
+def build_logo(ic):
+    img = px.new(320, 240)
+    sky(img, ["ink", "ink", "indigo", "ink"])
+    stars(img, 60, 240, 7)
+    cx, cy = 160, 100
+    for k in range(24):
+        a = 2 * math.pi * k / 24
+        for r in range(30, 70 + (k % 2) * 25):
+            if r % 3 != 0:
+                D.put(img, int(cx + math.cos(a) * r), int(cy + math.sin(a) * r), "bronze" if r > 55 else "sun")
+    D.disc(img, cx, cy, 34, "indigo")
+    D.disc(img, cx, cy, 31, "ink")
+    rel = relic_big(ic)
+    px.paste(img, rel, cx - rel.size[0] // 2, cy - rel.size[1] // 2)
+    word = outline_n(big_text("Quelvane", 2), "ink", 1)
+    px.paste(img, word, 160 - word.size[0] // 2, 178)
+    return img
+
+
+def build_title_background():
+    img = px.new(320, 240, "frost")
+    sky(img, ["indigo", "azure", "sky", "aqua", "frost"], 0, 150)
+    rnd = random.Random(11)
+    for _ in range(6):
+        cx, cy, w = rnd.randrange(0, 320), rnd.randrange(110, 145), rnd.randrange(20, 50)
+        D.ellipse(img, cx, cy, w, 5, "white")
+        D.ellipse(img, cx + 6, cy + 3, w * 0.7, 3, "frost")
+    ridge(img, 150, 14, [(140, 1, 0), (53, 0.5, 1), (23, 0.2, 2)], "mist", "white")
+    ridge(img, 162, 12, [(120, 1, 3), (41, 0.6, 1), (17, 0.2, 4)], "stone", "mist")
+    castle(img, 198, 170, 1, "stone", "ash", "blood", window="sun")
+    ridge(img, 178, 6, [(200, 1, 1), (60, 0.4, 2)], "teal", "grass")
+    ridge(img, 196, 6, [(180, 1, 2), (70, 0.5, 5)], "grass", "lime")
+    for i in range(26):
+        x = i * 13 + (i * 7) % 5
+        pine(img, x, 186 + (i * 5) % 8, 18 + (i * 3) % 7, "moss", "teal", "grass")
+    ridge(img, 214, 4, [(90, 1, 0), (31, 0.5, 1)], "moss", "grass")
+    D.rect(img, 0, 226, 320, 14, "moss")
+    # a path leading up to the castle
+    for y in range(196, 240):
+        w = 3 + (y - 196) // 3
+        x = 228 - (y - 196) // 2
+        D.hline(img, x - w // 2, y, w, "sand" if y % 5 else "skin")
+    return img
+
+
+def build_title():
+    img = px.new(200, 104)
+    word = big_text("Quelvane", 5)
+    word = outline_n(word, "ink", 2)
+    shadow = px.recolour(word, {c: "plum" for c in ("white", "sun", "bronze", "mud", "ink")})
+    # the sword Kerrath laid behind the name, point to the right
+    sw = px.new(200, 104)
+    y = 58
+    D.rect(sw, 22, y, 160, 6, "mist")
+    D.hline(sw, 22, y, 160, "white")
+    D.hline(sw, 22, y + 1, 160, "frost")
+    D.hline(sw, 22, y + 5, 160, "stone")
+    D.hline(sw, 30, y + 3, 146, "aqua")
+    for k in range(12):
+        D.vline(sw, 182 + k, y + k // 4, 6 - 2 * (k // 4), "mist" if k < 8 else "white")
+    D.rect(sw, 14, y - 10, 6, 26, "sun")
+    D.vline(sw, 14, y - 10, 26, "white")
+    D.vline(sw, 19, y - 10, 26, "bronze")
+    D.disc(sw, 17, y + 2.5, 2.5, "violet")
+    D.put(sw, 16, y + 1, "orchid")
+    D.rect(sw, 4, y + 1, 10, 4, "violet")
+    D.hline(sw, 4, y + 1, 10, "orchid")
+    D.disc(sw, 3, y + 2.5, 3, "sun")
+    sw = px.outline(sw, "ink")
+    px.paste(img, sw, 0, 0)
+    x = (200 - word.size[0]) // 2
+    px.paste(img, shadow, x + 3, 18 + 3)
+    px.paste(img, word, x, 18)
+    return img
+
+
+def build_curseur():
+    rows = [
+        "................",
+        "..yy............",
+        "..ywyy..........",
+        "..yBwwyy........",
+        "..yBBwwwyy......",
+        "..yBBBwwwwyy....",
+        "..yBBBBwwwwwyy..",
+        "..yBBBBBrrrrwwy.",
+        "..yBBBBrRRrrBBy.",
+        "..yBBBBrRrrrBy..",
+        "..yBBBBBrrrBy...",
+        "..yBBBBBBBBy....",
+        "..yBBBBBBy......",
+        "..yBBBBy........",
+        "..yBBy..........",
+        "..yy............",
+        "................",
+        "...M..M.........",
+        "....MM..........",
+        "....MM..........",
+        "...M..M.........",
+    ]
+    img = px.parse_grid(rows[:17] + ["................"] * 4,
+                        {"y": "sun", "w": "white", "B": "bronze", "r": "blood", "R": "rose", "M": "mist"})
+    return px.outline(img, "ink")
+
+
+def build_niveau():
+    img = px.new(8, 16)
+    D.rect(img, 1, 1, 6, 14, "sun")
+    D.vline(img, 1, 1, 14, "white")
+    D.vline(img, 6, 1, 14, "bronze")
+    D.hline(img, 2, 14, 4, "bronze")
+    for y in (5, 7, 9):
+        D.hline(img, 2, y, 4, "bronze")
+    return px.outline(img, "ink")
+
+
+def build_fee():
+    img = px.new(16, 16, ui.INSIDE)
+    wings = px.new(16, 16)
+    D.ellipse(wings, 4, 5, 3.5, 3, "frost")
+    D.ellipse(wings, 12, 5, 3.5, 3, "frost")
+    D.ellipse(wings, 5, 10, 2.5, 2, "aqua")
+    D.ellipse(wings, 11, 10, 2.5, 2, "aqua")
+    D.put(wings, 3, 4, "white"), D.put(wings, 11, 4, "white")
+    px.paste(img, wings, 0, 0)
+    D.disc(img, 8, 8, 2.6, "sun")
+    D.disc(img, 7.6, 7.6, 1.4, "white")
+    D.put(img, 8, 12, "sun"), D.put(img, 8, 14, "bronze"), D.put(img, 2, 13, "sun"), D.put(img, 14, 2, "white")
+    return img
+
+
+def build_cadres():
+    img = px.new(48, 112)
+    back = ui.stone_tile()
+    # banner: a 48x48 frame whose middle row is the panel inside; its ends
+    # are shaped like pennant tips over the wall behind
+    banner = ui.framed_box(48, 48, 8, inside=ui.INSIDE)
+    for y in range(48):
+        for x in range(48):
+            d = abs(y - 23.5)
+            if (x < 6 and d > 17.5 + x * 1.2) or (x > 41 and d > 17.5 + (47 - x) * 1.2):
+                banner.putpixel((x, y), back.getpixel((x % 16, y % 16)))
+    for (sx, sy) in ((0, 0), (16, 0), (32, 0), (0, 16), (32, 16), (0, 32), (16, 32), (32, 32)):
+        img.paste(D.crop(banner, sx, sy, 16, 16), (sx, sy))
+    img.paste(back, (16, 16))
+    panel = ui.nine(ui.framed_box(48, 48, 6, inside=ui.INSIDE, seams=16), 6)
+    pos = {"tl": (0, 48), "top": (16, 48), "tr": (32, 48), "left": (0, 64), "centre": (16, 64),
+           "right": (32, 64), "bl": (0, 80), "bottom": (16, 80), "br": (32, 80)}
+    for n, p in pos.items():
+        img.paste(panel[n], p)
+    # slider: a groove on the panel inside with rounded gold caps
+    sl = px.new(48, 16, ui.INSIDE)
+    D.rect(sl, 4, 6, 40, 4, "ink")
+    D.hline(sl, 5, 7, 38, "slate")
+    D.hline(sl, 5, 8, 38, "slate")
+    D.hline(sl, 4, 10, 40, "ash")
+    for cx in (3, 44):
+        D.disc(sl, cx + 0.5, 8, 3, "ink")
+        D.disc(sl, cx + 0.5, 8, 2, "sun")
+        D.put(sl, cx - 1 + (cx > 20), 7, "white")
+    for k in range(8, 40, 8):
+        D.vline(sl, 4 + k, 11, 2, "stone")
+    for i in range(3):
+        img.paste(D.crop(sl, 16 * i, 0, 16, 16), (16 * i, 96))
+    return img
+
+
+def build_fond1():
+    """Sparkle layer of the story background: 32-periodic, key between."""
+    img = px.new(128, 64)
+    for half, cols in ((0, ("frost", "aqua")), (64, ("violet", "orchid"))):
+        rnd = random.Random(3 + half)
+        tile = px.new(32, 32)
+        for i in range(7):
+            x, y = rnd.randrange(32), rnd.randrange(32)
+            D.put(tile, x, y, cols[i % 2])
+            if i % 3 == 0:
+                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                    D.put(tile, (x + dx) % 32, (y + dy) % 32, cols[1])
+        for ty in range(2):
+            for tx in range(2):
+                img.paste(tile, (half + 32 * tx, 32 * ty))
+    return img
+
+
+def build_fond2():
+    """Pattern layer of the story background: 16-periodic, a lighter left
+    half for the picture area and a darker right half behind the text."""
+    img = px.new(64, 32)
+    for half, (a, b, c) in ((0, ("indigo", "ink", "azure")), (32, ("ink", "indigo", "plum"))):
+        for y in range(32):
+            for x in range(32):
+                u, v = x % 16, y % 16
+                d = (u + v) % 16
+                col = a
+                if d in (0, 1):
+                    col = b
+                if (u, v) in ((4, 4), (12, 12)):
+                    col = c
+                img.putpixel((half + x, y), D.C(col))
+    return img
+
+
+def story_frame(img):
+    D.hline(img, 0, 0, 320, "sun")
+    D.hline(img, 0, 110, 320, "bronze")
+    D.hline(img, 0, 1, 320, "ink")
+    D.hline(img, 0, 109, 320, "ink")
+
+
+def intro1(ic):
+    """Vastra at peace under the relic's light."""
+    img = px.new(320, 111, "grass")
+    sky(img, ["azure", "sky", "aqua", "frost"], 0, 80)
+    ridge(img, 70, 8, [(160, 1, 0), (47, 0.4, 1)], "mist", "white")
+    castle(img, 128, 86, 1, "frost", "mist", "azure", window="sun")
+    ridge(img, 84, 4, [(120, 1, 2), (33, 0.4, 1)], "grass", "lime")
+    for i in range(12):
+        round_tree(img, 10 + i * 27, 92 + (i % 3) * 3, 6 + i % 3, "moss", "grass", "lime")
+    ridge(img, 102, 2, [(80, 1, 0)], "grass", "lime")
+    rel = ic["relic"]
+    px.paste(img, rel, 160 - 13, 6)
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        for r in range(16, 24):
+            D.put(img, int(160 + math.cos(a) * r), int(18 + math.sin(a) * r), "sun" if r < 20 else "white")
+    story_frame(img)
+    return img
+
+
+def intro2(ic):
+    """Darkness falls; the seven crystals scatter."""
+    img = px.new(320, 111, "ink")
+    sky(img, ["ink", "plum", "violet", "plum"], 0, 90)
+    rnd = random.Random(5)
+    for _ in range(9):
+        D.ellipse(img, rnd.randrange(320), rnd.randrange(10, 60), rnd.randrange(20, 45), 6, "ink")
+    # lightning
+    x, y = 230, 0
+    while y < 70:
+        nx, ny = x + rnd.randrange(-6, 7), y + rnd.randrange(5, 10)
+        D.line(img, x, y, nx, ny, "white")
+        D.line(img, x + 1, y, nx + 1, ny, "frost")
+        x, y = nx, ny
+    castle(img, 128, 92, 1, "slate", "ink", "plum", window="blood")
+    ridge(img, 96, 3, [(100, 1, 1)], "ink", "plum")
+    cryst = ic["crystal"]
+    for k in range(7):
+        a = math.pi * (0.1 + 0.8 * k / 6)
+        cx, cy = 160 - math.cos(a) * 120, 60 - math.sin(a) * 45
+        px.paste(img, cryst, int(cx) - 8, int(cy) - 8)
+        for t in range(1, 8):
+            D.put(img, int(cx + math.cos(a) * t * 3 * 0.7), int(cy + math.sin(a) * t * 2), "orchid")
+    story_frame(img)
+    return img
+
+
+def intro3(ic):
+    """Imara shut in the castle's highest tower."""
+    img = px.new(320, 111)
+    sky(img, ["ink", "indigo", "indigo"], 0, 111)
+    stars(img, 70, 100, 13)
+    D.disc(img, 60, 30, 14, "frost")
+    D.disc(img, 66, 26, 12, "indigo")
+    # tower
+    D.rect(img, 140, 20, 60, 91, "ash")
+    D.rect(img, 190, 20, 10, 91, "slate")
+    for y in range(24, 111, 8):
+        for x in range(140 + (y // 8 % 2) * 6, 190, 12):
+            D.hline(img, x, y, 8, "slate")
+    for j in range(34):
+        D.hline(img, 136 + j, 19 - j // 2, 68 - 2 * j, "plum")
+    # window with the princess
+    D.rect(img, 158, 44, 24, 30, "ink")
+    D.rect(img, 160, 46, 20, 28, "sun")
+    D.rect(img, 160, 46, 20, 2, "ember")
+    D.rect(img, 166, 56, 8, 18, "rose")      # dress
+    D.rect(img, 167, 50, 6, 6, "skin")       # face
+    D.rect(img, 166, 48, 8, 3, "sun")        # hair
+    D.vline(img, 165, 50, 12, "sun")
+    D.vline(img, 174, 50, 12, "sun")
+    D.put(img, 168, 52, "ink"), D.put(img, 171, 52, "ink")
+    for x in range(160, 180, 5):
+        D.vline(img, x, 46, 28, "iron")
+    story_frame(img)
+    return img
+
+
+def intro4(ic):
+    """Her call crosses the night, over forests and mountains."""
+    img = px.new(320, 111)
+    sky(img, ["ink", "indigo", "sea"], 0, 111)
+    stars(img, 80, 80, 17)
+    ridge(img, 70, 12, [(110, 1, 0), (37, 0.4, 2)], "indigo", "sea")
+    ridge(img, 88, 6, [(150, 1, 1), (29, 0.3, 0)], "ink", "indigo")
+    for i in range(30):
+        pine(img, i * 11, 86 + (i * 7) % 6, 14 + (i % 4) * 2, "ink", "slate")
+    # the ribbon of light
+    for x in range(0, 320):
+        y = 40 + math.sin(x / 40.0) * 18 - x * 0.05
+        for w, c in ((3, "sky"), (2, "aqua"), (1, "white")):
+            D.put(img, x, int(y - w), c)
+            D.put(img, x, int(y + w), c)
+        D.put(img, x, int(y), "white")
+        if x % 23 == 0:
+            D.put(img, x + 3, int(y) - 5, "frost")
+    story_frame(img)
+    return img
+
+
+def intro5(ic):
+    """The call reaches Orin, asleep in his village."""
+    img = px.new(320, 111)
+    sky(img, ["ink", "indigo"], 0, 111)
+    stars(img, 40, 60, 19)
+    ridge(img, 92, 3, [(90, 1, 0)], "moss", "teal")
+    house(img, 40, 96, 40, 26, "sand", "blood", "sun")
+    house(img, 250, 96, 34, 22, "sand", "plum", "ink")
+    # Orin's room, seen through a big cut-away window
+    D.rect(img, 110, 20, 100, 76, "ink")
+    D.rect(img, 113, 23, 94, 70, "leather")
+    D.rect(img, 113, 70, 94, 23, "bark")
+    D.rect(img, 125, 62, 60, 14, "white")     # bed
+    D.rect(img, 125, 62, 60, 3, "frost")
+    D.rect(img, 150, 58, 35, 18, "blood")     # blanket
+    D.hline(img, 150, 58, 35, "ember")
+    D.rect(img, 123, 56, 4, 24, "bark")
+    D.rect(img, 185, 60, 4, 20, "bark")
+    face = hero.finish(hero.figure("down"), shadow=False)
+    head = D.crop(face, 2, 0, 12, 10)
+    px.paste(img, head, 134, 52)
+    # the light of the call flowing in through the window
+    for k in range(40):
+        x = 214 + k * 2
+        y = 30 - int(math.sin(k / 5.0) * 6)
+        D.put(img, x, y, "white"), D.put(img, x, y + 1, "aqua")
+    for k in range(20):
+        D.put(img, 190 + k, 40 + int(math.sin(k / 3.0) * 4), "aqua")
+    for x, y in ((150, 44), (165, 38), (176, 47), (140, 40)):
+        D.put(img, x, y, "white")
+        D.put(img, x + 1, y, "aqua"), D.put(img, x - 1, y, "aqua")
+    story_frame(img)
+    return img
+
+
+def build_nuit():
+    """Orin's village under the moon; the text box covers the lower third."""
+    img = px.new(320, 240, "ink")
+    sky(img, ["ink", "ink", "indigo", "sea"], 0, 130)
+    stars(img, 120, 110, 23)
+    D.disc(img, 250, 34, 14, "frost")
+    D.disc(img, 245, 30, 4, "white")
+    D.disc(img, 255, 40, 2.5, "mist")
+    ridge(img, 104, 10, [(130, 1, 0), (43, 0.5, 1)], "indigo", "sea")
+    ridge(img, 120, 5, [(170, 1, 3), (51, 0.4, 1)], "slate", "teal")
+    for i in range(16):
+        pine(img, 4 + i * 21, 112 + (i * 5) % 7, 18 + (i % 3) * 4, "ink", "slate", "teal")
+    D.rect(img, 0, 140, 320, 100, "slate")
+    dither_dark(img, (0, 140, 320, 100), "ink")
+    house(img, 120, 142, 56, 30, "leather", "plum", "sun")
+    house(img, 30, 142, 36, 22, "bark", "plum", "ink")
+    house(img, 240, 142, 40, 24, "bark", "plum", "ink")
+    # light from the lit window spilling on the ground
+    for y in range(142, 150):
+        D.hline(img, 128 - (y - 142), y, 8 + (y - 142) * 2, "bronze" if y % 2 else "mud")
+    return img
+
+
+def build_fin():
+    img = px.new(320, 240)
+    sky(img, ["ink", "indigo", "violet", "plum", "ember"], 0, 240)
+    stars(img, 60, 120, 29)
+    ridge(img, 200, 10, [(160, 1, 0), (47, 0.4, 2)], "ink", "plum")
+    castle(img, 130, 214, 1, "ink", "ink", "ink", window="sun")
+    dither_dark(img, (0, 0, 320, 240), "ink", step=3)
+    return img
+
+
+def build_arbre():
+    """Results tile, 128x48, with columns 96..127 equal to 0..31 so the
+    overlapping copies meet without a seam."""
+    img = px.new(128, 48)
+    base = px.new(96, 48, "ink")
+    for x in range(96):
+        for y in range(48):
+            if (x + 2 * y) % 7 == 0:
+                base.putpixel((x, y), D.C("slate"))
+    for i, (x, y, r) in enumerate(((16, 20, 12), (56, 30, 14), (84, 14, 10))):
+        for dx in (-96, 0, 96):
+            D.disc(base, x + dx, y, r, "moss")
+            D.disc(base, x + dx - 2, y - 2, r - 3, "mud")
+    img.paste(base, (0, 0))
+    img.paste(D.crop(base, 0, 0, 32, 48), (96, 0))
+    return img
+
+
+def build_icon(ic):
+    img = px.new(32, 32, "black")
+    rel = ic["relic"]
+    px.paste(img, rel, 3, 3)
+    return img
+
+
+def build_all(ic):
+    out = {
+        "logos/logo.png": build_logo(ic),
+        "logos/fond.png": build_title_background(),
+        "logos/titre.png": build_title(),
+        "logos/curseur.png": build_curseur(),
+        "logos/niveau.png": build_niveau(),
+        "logos/fee.png": build_fee(),
+        "logos/cadres.png": build_cadres(),
+        "logos/fond1.png": build_fond1(),
+        "logos/fond2.png": build_fond2(),
+        "logos/nuit.png": build_nuit(),
+        "logos/fin.png": build_fin(),
+        "logos/arbre.png": build_arbre(),
+        "logos/aurelith.ico": build_icon(ic),
+    }
+    for n, fn in enumerate((intro1, intro2, intro3, intro4, intro5), 1):
+        out["logos/intro%d.png" % n] = fn(ic)
+    return out

@@ -70,11 +70,15 @@ bool Partie::checkZoneExits() {
         case GuardRoomTopIsNot: guard = top != e.guardA; break;
         case GuardRoomLeftIs: guard = left == e.guardA; break;
         case GuardRoomLeftIsNot: guard = left != e.guardA; break;
+        case GuardProgressBelow: guard = joueur->getProgress() < e.guardA; break;
+        case GuardProgressIsNot: guard = joueur->getProgress() != e.guardA; break;
         default: break;
         }
         if (!guard) continue;
         switch (e.kind) {
         case ExitEdge: {
+            // A zone whose map did not load has no edges to cross.
+            if (terrain->getWidth() <= 0 || terrain->getHeight() <= 0) break;
             bool crossed = false;
             switch (e.side) {
             case EdgeLeft: crossed = hx < 6 && inRange(hy, e.y0, e.y1); break;
@@ -102,6 +106,14 @@ bool Partie::checkZoneExits() {
             }
             break;
         }
+        case ExitBlocked:
+            // The way is shut for now: the hero is told so and steps back.
+            if (inRange(hx, e.x0, e.x1) && inRange(hy, e.y0, e.y1)) {
+                joueur->setX(hx + e.tx);
+                joueur->setY(hy + e.ty);
+                openText(e.target, true, true, TextBoxX, TextBoxY, TextBoxW, TextBoxH);
+            }
+            break;
         case ExitStairs:
             if (stairsExit(e.direction, e.side == 0, e.tx, e.ty)) started = true;
             break;

@@ -3,8 +3,6 @@
 // crystals, heart pieces and the status lines).
 #include "overlays/Inventaire.h"
 
-#include <SDL/SDL_image.h>
-
 #include <cstdio>
 #include <string>
 
@@ -14,11 +12,7 @@
 #include "shell/Plateforme.h"
 
 namespace {
-SDL_Surface* loadSheet(const char* path, bool keyed) {
-    SDL_Surface* s = IMG_Load(path);
-    if (s && keyed) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
-    return s;
-}
+SDL_Surface* loadSheet(const char* path, bool keyed) { return Joueur::loadPicture(path, keyed); }
 
 std::string twoDigits(int v) {
     char buf[16];

@@ -2,8 +2,6 @@
 // The heads-up display, drawn over the world each frame of play.
 #include "overlays/Jauges.h"
 
-#include <SDL/SDL_image.h>
-
 #include "game/Partie.h"
 #include "player/Joueur.h"
 
@@ -14,9 +12,7 @@ const std::string& Jauges::getImageDirectory() { return imageDirectory; }
 
 namespace {
 SDL_Surface* loadSheet(const char* name, bool keyed) {
-    SDL_Surface* s = IMG_Load((Jauges::getImageDirectory() + name).c_str());
-    if (s && keyed) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
-    return s;
+    return Joueur::loadPicture(Jauges::getImageDirectory() + name, keyed);
 }
 }  // namespace
 

@@ -3,13 +3,11 @@
 
 #include "player/Joueur.h"
 
-#include <SDL/SDL_image.h>
 #include <string>
 
 Bouclier::Bouclier(int level) : level(level), image(nullptr), zone() {
     std::string path = Joueur::getImageDirectory() + "bouclier" + std::to_string(level) + ".png";
-    image = IMG_Load(path.c_str());
-    if (image) SDL_SetColorKey(image, SDL_SRCCOLORKEY, SDL_MapRGB(image->format, 0, 0, 255));
+    image = Joueur::loadPicture(path, true);
 }
 
 Bouclier::~Bouclier() {

@@ -89,10 +89,21 @@ Joueur::~Joueur() {
     // The hero sheet is freed by the character base.
 }
 
-void Joueur::loadSheet(SDL_Surface*& surface, const std::string& name) {
-    surface = IMG_Load((imageDirectory + name).c_str());
-    if (surface) SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 0, 0, 255));
+SDL_Surface* Joueur::loadPicture(const std::string& path, bool keyed) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return nullptr;
+    if (SDL_GetVideoSurface()) {
+        SDL_Surface* converted = SDL_DisplayFormat(s);
+        if (converted) {
+            SDL_FreeSurface(s);
+            s = converted;
+        }
+    }
+    if (keyed) SDL_SetColorKey(s, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(s->format, 0, 0, 255));
+    return s;
 }
+
+void Joueur::loadSheet(SDL_Surface*& surface, const std::string& name) { surface = loadPicture(imageDirectory + name, true); }
 
 // --- Play time ---
 

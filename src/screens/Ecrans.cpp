@@ -33,7 +33,7 @@ Ecrans::Ecrans(Partie* p)
     : partie(p), prepared(newPicture()), endImage(nullptr), resultsTile(nullptr), titleImage(nullptr),
       cursorImage(nullptr), levelImage(nullptr), fairyImage(nullptr), frameImage(nullptr),
       introBack(nullptr), introTiles(nullptr), nightImage(nullptr), introPictures{},
-      introCounter(0), introTick(0) {
+      introCounter(0), introTick(0), endLoadTried(false) {
     titleImage = load("data/images/logos/titre.png", true);
     cursorImage = load("data/images/logos/curseur.png", true);
     levelImage = load("data/images/logos/niveau.png", true);
@@ -174,11 +174,12 @@ void Ecrans::drawIntro(SDL_Surface* screen, int page) {
 }
 
 void Ecrans::startNight() {
+    // The picture is read here, once, so that the frames only copy it.
+    if (!nightImage) nightImage = load("data/images/logos/nuit.png", false);
     openStoryText(233, Partie::TextBoxX, Partie::TextBoxY, Partie::TextBoxW, Partie::TextBoxH, true);
 }
 
 void Ecrans::drawNight(SDL_Surface* screen) {
-    if (!nightImage) nightImage = load("data/images/logos/nuit.png", false);
     copyTo(nightImage, 0, 0, 320, 240, screen, 0, 0);
     if (partie && partie->getDialogue()) partie->getDialogue()->draw(screen);
 }
@@ -392,7 +393,12 @@ void Ecrans::prepareHelp2() { prepareHelp(2); }
 // Ending, results and ranks
 
 void Ecrans::drawEndScene(SDL_Surface* screen) {
-    if (!endImage) endImage = load("data/images/logos/fin.png", false);
+    // Read on the first frame of the ending only: a missing picture is not
+    // looked for again on every frame.
+    if (!endLoadTried) {
+        endLoadTried = true;
+        endImage = load("data/images/logos/fin.png", false);
+    }
     copyTo(endImage, 0, 0, 320, 240, screen, 0, 0);
     if (partie && partie->getDialogue()) partie->getDialogue()->draw(screen);
 }

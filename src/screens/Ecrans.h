@@ -121,4 +121,5 @@ private:
     SDL_Surface* introPictures[5];
     int introCounter;
     Uint32 introTick;
+    bool endLoadTried;   // the ending picture was looked for already
 };

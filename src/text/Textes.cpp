@@ -235,7 +235,7 @@ const Entry Fixed[] = {
 
     // The ending.
     {223, "The light of the relic rose over Vastra Castle, and Drevan's seal crumbled to dust. The warlock was gone, and with him the shadow that had lain over the land.**Princess Imara stepped out into the sunlight. The people of Brenhollow and Tarnwick, the spirits of the old village and even the Veil Sprites came to the castle, for the princess had called them all.**Imara placed the relic back in its hall, and for the first time in a long winter the bells of Vastra rang.",
-     "Imara begged Orin to stay at the castle, for the whole kingdom owed him everything.**But Orin only smiled. There was a small house in a quiet forest to the east, and it had been empty for far too long.**And so the hero went home... until the next time Vastra would need him.****                    THE END", 0},
+     "Imara begged Orin to stay at the castle, for the whole kingdom owed him everything.**But Orin only smiled. There was a small house in a quiet forest to the east, and it had been empty for far too long.**And so the hero went home... until the next time Vastra would need him.****                      THE END", 0},
 
     // Saving.
     {225, "Do you want to save your game?**                    ? YES ?*                      no  ", nullptr, 0},

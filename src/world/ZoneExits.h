@@ -8,7 +8,8 @@ enum ExitKind {
     ExitEdge = 0,   // overworld edge: smooth scroll into the neighbouring zone
     ExitDoor = 1,   // trigger rectangle: iris into another zone (or floor)
     ExitLeave = 2,  // interiors: walking off the bottom of the room
-    ExitStairs = 3  // a stair tile under the hero: iris to an offset in the same zone
+    ExitStairs = 3, // a stair tile under the hero: iris to an offset in the same zone
+    ExitBlocked = 4 // a guarded spot: shows text `target` and pushes the hero back by (tx, ty)
 };
 
 enum ExitEdgeSide { EdgeTop = 0, EdgeBottom = 1, EdgeLeft = 2, EdgeRight = 3 };
@@ -27,7 +28,10 @@ enum ExitGuard {
     GuardRoomTopIs = 8,       // only while roomTop == guardA
     GuardRoomTopIsNot = 9,    // only while roomTop != guardA
     GuardRoomLeftIs = 10,     // only while roomLeft == guardA
-    GuardRoomLeftIsNot = 11   // only while roomLeft != guardA
+    GuardRoomLeftIsNot = 11,  // only while roomLeft != guardA
+    // Story guards.
+    GuardProgressBelow = 12,  // only while the hero's progress < guardA
+    GuardProgressIsNot = 13   // only while the hero's progress != guardA
 };
 
 constexpr int ExitAny = INT_MIN;  // no range limit

@@ -6,6 +6,7 @@
 #include "entities/Ennemi.h"
 #include "entities/Objet.h"
 #include "entities/Pnj.h"
+#include "entities/Snipe.h"
 #include "entities/ZoneRect.h"
 
 class CollisionQueries : public HeroWorld {};
@@ -186,4 +187,23 @@ TEST_F(CollisionQueries, CollectPickupsUsesItsInsetBox) {
     EXPECT_TRUE(o->getActive());
     partie->collectPickups(100, 100 + 7 - 16, 16, 16);
     EXPECT_FALSE(o->getActive());
+}
+
+TEST_F(CollisionQueries, StrikeSnipeUsesTheShotsBoxFromItsPosition) {
+    hero()->setSword(3);
+    for (int kind = 1; kind <= 8; kind++) {
+        partie->resetLists();
+        partie->addSnipe(kind, 100.0, 100.0, 1.0, 0.5);
+        Snipe* shot = partie->getSnipeList()->getNext();
+        ASSERT_NE(shot, nullptr);
+        const int w = shot->getFrameWidth(), h = shot->getFrameHeight();
+        if (w <= 0 || h <= 0) continue;
+        audio->beginFrame();
+        EXPECT_FALSE(partie->strikeSnipe(100 + w, 100, 3)) << kind;
+        EXPECT_FALSE(partie->strikeSnipe(99, 100 + h - 1, 3)) << kind;
+        EXPECT_EQ(shot->getVX(), 1.0) << kind;
+        const bool struck = partie->strikeSnipe(100 + w - 1, 100 + h - 1, 3);
+        EXPECT_EQ(struck, shot->getVX() == -1.0) << kind;  // told it was struck
+        EXPECT_EQ(struck, soundPlayed(7)) << kind;
+    }
 }

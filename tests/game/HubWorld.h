@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "audio/Audio.h"
@@ -35,7 +36,14 @@ protected:
         Terrain::setMapDirectory(std::string(QUELVANE_FIXTURES) + "/maps/world/");
         Plateforme::setHeadless(true);
         screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
+        // Without music the audio device stays closed (opening the synthesizer
+        // is slow); sounds are still recorded frame by frame.
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        const std::string oldDriver = driver ? driver : "";
+        if (!withMusic()) setenv("SDL_AUDIODRIVER", "none", 1);
         audio = new Audio();
+        if (driver) setenv("SDL_AUDIODRIVER", oldDriver.c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
         partie = new Partie(audio);
         partie->startGame(1);
     }
@@ -44,6 +52,8 @@ protected:
         ZoneExits::setRows(nullptr, 0);
         delete partie;
         delete audio;
+        // The closed device left the audio subsystem up without a driver.
+        if (!withMusic()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_FreeSurface(screen);
         rmdir(dir.c_str());
         Joueur::setSaveDirectory(oldSaveDir);
@@ -51,6 +61,7 @@ protected:
         Plateforme::setHeadless(false);
     }
 
+    virtual bool withMusic() const { return false; }
     Joueur* hero() { return partie->getJoueur(); }
     Terrain* terrain() { return partie->getTerrain(); }
 

@@ -3,7 +3,10 @@
 #include "overlays/Inventaire.h"
 #include "text/Dialogue.h"
 
-using PartieHub = HubWorld;
+class PartieHub : public HubWorld {
+protected:
+    bool withMusic() const override { return true; }
+};
 
 TEST_F(PartieHub, NewGameStartsAtHomeWithoutNameCard) {
     EXPECT_EQ(partie->getZone(), 21);

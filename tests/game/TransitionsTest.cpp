@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "HubWorld.h"
+#include "text/Dialogue.h"
 
 namespace {
 
@@ -16,11 +17,23 @@ const ZoneExit kPairRows[] = {
     {ExitEdge, 2, EdgeLeft, A, A, A, 200, GuardNone, 0, 0, 1, -2, 0, 2},
     {ExitEdge, 2, EdgeTop, A, A, A, A, GuardNone, 0, 0, 1, 0, -2, 0},
     {ExitLeave, 28, 0, A, A, A, A, GuardNone, 0, 0, 1, 312, 240, 0},
+    // The fixture dungeon 16: two floors side by side, stairs as in the game.
+    {ExitStairs, 16, 0, 0, 0, 0, 0, GuardRoomLeftAtMost, 1280, 0, 16, -320, -16, 1738},
+    {ExitStairs, 16, 0, 0, 0, 0, 0, GuardRoomLeftAbove, 1280, 0, 16, -1280, -16, 1738},
+    {ExitStairs, 16, 1, 0, 0, 0, 0, GuardRoomLeftIs, 0, 0, 16, 320, 16, 1744},
+    {ExitStairs, 16, 1, 0, 0, 0, 0, GuardRoomLeftIsNot, 0, 0, 16, 1280, 16, 1744},
 };
 
+// The fixture maps come with exit rows of their own; the tests of the
+// game's own rows switch back to them.
 class Transitions : public HubWorld {
 protected:
+    void SetUp() override {
+        HubWorld::SetUp();
+        usePair();
+    }
     void usePair() { ZoneExits::setRows(kPairRows, static_cast<int>(sizeof kPairRows / sizeof kPairRows[0])); }
+    void useGameRows() { ZoneExits::setRows(nullptr, 0); }
     // Pixels of the iris surface: the hole is pure blue.
     bool irisHoleAt(int x, int y) {
         SDL_Surface* s = terrain()->getTransitionSurface();
@@ -192,7 +205,7 @@ TEST_F(Transitions, IrisKeepsAHurtHeroHurtAndStandsAWalkingOne) {
 TEST_F(Transitions, StairsInTheSameZoneKeepTheListsAndShowTheFloor) {
     enter(16, 160, 96);  // standing on the stairs down of room (0, 0)
     partie->addEnnemi(3, 100, 60);
-    partie->addObjet(4, 50, 50, 0, 0);
+    partie->addObjet(9, 50, 50, 20, 1);
     audio->beginFrame();
     partie->checkHeroPosition();
     ASSERT_TRUE(partie->isScrolling());
@@ -206,6 +219,7 @@ TEST_F(Transitions, StairsInTheSameZoneKeepTheListsAndShowTheFloor) {
     EXPECT_EQ(terrain()->getRoomBound(0), 320);
     EXPECT_EQ(terrain()->getFloor(), -1);
     EXPECT_EQ(members(partie->getEnnemiList()), 1);
+    EXPECT_EQ(members(partie->getObjetList()), 1);
     EXPECT_EQ(terrain()->getFloorTimer(), 100);  // the label counts running frames only
     frame();
     EXPECT_EQ(terrain()->getFloorTimer(), 99);
@@ -354,6 +368,7 @@ TEST_F(Transitions, FollowerCrossesWithTheHero) {
 }
 
 TEST_F(Transitions, ZoneNineStairwayAndBarrier) {
+    // The stairway and the barrier are written in the game itself, not in the rows.
     enter(9, 1000, 400);
     terrain()->setTileAt(1000 / 16, 416 / 16, 932);
     place(1000, 400);
@@ -417,15 +432,23 @@ TEST_F(Transitions, NothingIsCheckedWhileATransitionRuns) {
 }
 
 TEST_F(Transitions, TellingRowsOfZoneOne) {
-    // No map: the exits only need the hero's position and the map size.
+    useGameRows();
+    // A map file that holds only zone 1's size: the exits need nothing else.
+    std::FILE* f = std::fopen((dir + "/carte1.map").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("960 1200\n", f);
+    std::fclose(f);
+    Terrain::setMapDirectory(dir + "/");
     enter(1, 100, 100);
+    ASSERT_EQ(terrain()->getHeight(), 1200);
     struct Case {
         int x, y;
         int kind;  // 0 nothing, 1 scroll, 2 iris
         int zone;
     } cases[] = {
         {5, 239, 1, 4}, {5, 241, 1, 2}, {5, 240, 0, 0}, {470, 560, 2, 21}, {885, -7, 2, 25},
-        {885, 24, 0, 0}, {464, 304, 2, 12}, {790, 290, 2, 12}, {790, 70, 2, 16},
+        {885, 24, 0, 0}, {464, 304, 2, 12}, {790, 290, 2, 12}, {790, 70, 2, 16}, {300, 1172, 0, 0},
+        {300, 1173, 1, 6},
     };
     for (const Case& c : cases) {
         place(c.x, c.y);
@@ -436,6 +459,58 @@ TEST_F(Transitions, TellingRowsOfZoneOne) {
             EXPECT_EQ(terrain()->getIrisStep() != 0, c.kind == 2);
             runTransition();
             enter(1, 100, 100);
+        }
+    }
+    std::remove((dir + "/carte1.map").c_str());
+}
+
+TEST_F(Transitions, DungeonsAreLeftThroughTheBottomOfTheirEntranceRooms) {
+    useGameRows();
+    const int cases[][5] = {
+        // hero x, y; target x, y (0: a room scroll instead)
+        {400, 1173, 792, 328},
+        {100, 1173, 472, 344},
+        {400, 1172, 0, 0},  // not yet at the edge: nothing
+    };
+    for (const auto& c : cases) {
+        enter(12, c[0], 1100);
+        ASSERT_EQ(terrain()->getRoomBound(1), 960);
+        place(c[0], c[1]);
+        partie->checkHeroPosition();
+        if (c[2] == 0) {
+            EXPECT_FALSE(partie->isScrolling());
+            continue;
+        }
+        EXPECT_EQ(terrain()->getIrisStep(), 10);
+        EXPECT_EQ(terrain()->getScrollDY(), 0);
+        EXPECT_EQ(partie->getDestZone(), 1);
+        EXPECT_EQ(partie->getDestX(), c[2]);
+        EXPECT_EQ(partie->getDestY(), c[3]);
+        runTransition();
+    }
+}
+
+TEST_F(Transitions, GuardedSpotsTellAndPushBack) {
+    // A spot of the last dungeon that stays shut until the story reaches 4.
+    const ZoneExit rows[] = {
+        {ExitBlocked, 20, 0, 100, 100, 115, 103, GuardProgressBelow, 4, 0, 94, 0, 4, 0},
+    };
+    ZoneExits::setRows(rows, 1);
+    enter(20, 50, 50);
+    const int cases[][4] = {
+        // progress, hero y, text shown, y after
+        {3, 102, 1, 106}, {3, 104, 0, 104}, {4, 102, 0, 102},
+    };
+    for (const auto& c : cases) {
+        partie->setTextShown(false);
+        hero()->setProgress(c[0]);
+        place(108, c[1]);
+        partie->checkHeroPosition();
+        EXPECT_EQ(partie->isTextOpen(), c[2] != 0) << c[0] << " " << c[1];
+        EXPECT_EQ(hero()->getY(), c[3]);
+        EXPECT_FALSE(partie->isScrolling());
+        if (c[2]) {
+            EXPECT_EQ(partie->getDialogue()->getTextId(), 94);
         }
     }
 }

@@ -293,3 +293,30 @@ TEST_F(JoueurAction, SpinRunsThirtyOneFramesAtEveryFrame) {
     EXPECT_EQ(frames, 31);
     EXPECT_EQ(soundFrame, 10);
 }
+
+TEST_F(JoueurAction, TreasurePoseWhileATreasureIsShown) {
+    struct Case {
+        int treasure, carried;
+        bool rabbit;
+        int srcX, srcY;
+    } cases[] = {
+        {1, 0, false, 256, 24},  {104, 0, false, 256, 24}, {33, 0, false, 256, 48},
+        {33, 2, false, 16, 0},   // carrying: the plain pose
+        {33, 0, true, 368, 120},  // rabbit: the rabbit pose
+        {0, 0, false, 16, 0},
+    };
+    partie->setCamera(0, 0);
+    for (const Case& c : cases) {
+        place(100, 100, 1);
+        hero()->setAction(Joueur::Stand);
+        hero()->setShownTreasure(c.treasure);
+        hero()->setCarried(c.carried);
+        hero()->setRabbit(c.rabbit);
+        SDL_FillRect(screen, nullptr, 0);
+        hero()->draw(screen);
+        int sx, sy;
+        sourceAt(100, 100, sx, sy);
+        EXPECT_EQ(sx, c.srcX) << c.treasure;
+        EXPECT_EQ(sy, c.srcY) << c.treasure;
+    }
+}

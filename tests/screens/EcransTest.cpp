@@ -280,3 +280,104 @@ TEST(EcransHelp, LinesFollowWhatThePlayerOwns) {
     EXPECT_STREQ("See the map: SELECT and LEFT", lines[1]);
     EXPECT_STREQ("See defeated monsters: SELECT and RIGHT", lines[2]);
 }
+
+namespace {
+
+// A picture whose every pixel has a colour of its own (x in red, y in green),
+// so that any shift of a copied area shows.
+void writeGradient(const char* path, int w, int h) {
+    SDL_Surface* s = picture(w, h);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) fill(s, x, y, 1, 1, (Uint32)(x * 2) << 16 | (Uint32)(y * 4) << 8 | 0x40);
+    SDL_SaveBMP(s, path);
+    SDL_FreeSurface(s);
+}
+
+void writeFlat(const char* path, int w, int h, Uint32 colour) {
+    SDL_Surface* s = picture(w, h);
+    fill(s, 0, 0, w, h, colour);
+    SDL_SaveBMP(s, path);
+    SDL_FreeSurface(s);
+}
+
+}  // namespace
+
+TEST_F(EcransTest, OptionsCursorAndVolumeMarks) {
+    const Uint32 Cursor = 0xc08000, Level = 0x00c080;
+    writeFlat("data/images/logos/curseur.png", 16, 21, Cursor);
+    writeFlat("data/images/logos/niveau.png", 8, 16, Level);
+    Ecrans ecrans(nullptr);
+    SDL_Surface* screen = picture(320, 240);
+    // Music volume 24 (level 3), sounds 64 (level 8), cursor on the sounds row.
+    ecrans.prepareOptions();
+    ecrans.drawOptions(screen, 1, 3, 8);
+    EXPECT_EQ(Level, pixel(screen, 184, 72));
+    EXPECT_EQ(Level, pixel(screen, 191, 87));
+    EXPECT_NE(Level, pixel(screen, 183, 72));
+    EXPECT_NE(Level, pixel(screen, 192, 72));
+    EXPECT_EQ(Level, pixel(screen, 264, 136));
+    EXPECT_EQ(Cursor, pixel(screen, 26, 133));
+    EXPECT_EQ(Cursor, pixel(screen, 41, 153));
+    EXPECT_NE(Cursor, pixel(screen, 26, 69));
+    SDL_FreeSurface(screen);
+}
+
+TEST_F(EcransTest, StoryBackgroundScrollsAndComesBackAfter32Steps) {
+    writeGradient("data/images/logos/fond1.png", 128, 64);
+    writeGradient("data/images/logos/fond2.png", 64, 32);
+    const Uint32 pictures[5] = {0x110000, 0x220000, 0x330000, 0x440000, 0x550000};
+    for (int n = 0; n < 5; n++) {
+        std::string path = "data/images/logos/intro" + std::to_string(n + 1) + ".png";
+        writeFlat(path.c_str(), 320, 111, pictures[n]);
+    }
+    Ecrans ecrans(nullptr);
+    SDL_Surface* screen = picture(320, 240);
+    ecrans.prepareIntro();
+    auto frameAfter = [&](int ms, int page) {
+        Plateforme::advanceClock(ms);
+        ecrans.drawIntro(screen, page);
+        return std::vector<Uint32>((Uint32*)screen->pixels, (Uint32*)screen->pixels + 320 * 240);
+    };
+    // 40 ms is not yet more than 40: nothing moves; one more millisecond does.
+    std::vector<Uint32> start = frameAfter(40, 0);
+    EXPECT_EQ(0, ecrans.getIntroCounter());
+    EXPECT_EQ(start, frameAfter(0, 0));
+    std::vector<Uint32> moved = frameAfter(1, 0);
+    EXPECT_EQ(1, ecrans.getIntroCounter());
+    EXPECT_NE(start, moved);
+    for (int step = 2; step <= 32; step++) frameAfter(41, 0);
+    EXPECT_EQ(0, ecrans.getIntroCounter());
+    EXPECT_EQ(start, frameAfter(0, 0));
+    // The story picture of the page lies over rows 17 to 127.
+    for (int page = 0; page < 5; page++) {
+        frameAfter(0, page);
+        EXPECT_EQ(pictures[page], pixel(screen, 0, 17)) << page;
+        EXPECT_EQ(pictures[page], pixel(screen, 319, 127)) << page;
+        EXPECT_NE(pictures[page], pixel(screen, 0, 16)) << page;
+        EXPECT_NE(pictures[page], pixel(screen, 0, 128)) << page;
+    }
+    SDL_FreeSurface(screen);
+}
+
+// The night and ending pictures are read once, not looked for on every frame
+// (a missing one simply stays undrawn).
+TEST_F(EcransTest, NightAndEndingPicturesAreNotReadPerFrame) {
+    const Uint32 Night = 0x203040, End = 0x405060;
+    Ecrans ecrans(nullptr);
+    SDL_Surface* screen = picture(320, 240);
+    ecrans.startNight();
+    ecrans.drawNight(screen);
+    ecrans.drawEndScene(screen);
+    // The pictures appear while their screens are on show.
+    writeFlat("data/images/logos/fin.png", 320, 240, End);
+    writeFlat("data/images/logos/nuit.png", 320, 240, Night);
+    ecrans.drawEndScene(screen);
+    EXPECT_EQ(0u, pixel(screen, 160, 120)) << "the ending picture was looked for again";
+    ecrans.drawNight(screen);
+    EXPECT_EQ(0u, pixel(screen, 160, 120)) << "the night picture was looked for again";
+    // The next night scene finds it.
+    ecrans.startNight();
+    ecrans.drawNight(screen);
+    EXPECT_EQ(Night, pixel(screen, 160, 120));
+    SDL_FreeSurface(screen);
+}

@@ -54,9 +54,9 @@ TEST_F(MapReader, ReadsColumnsFirstWithTheTwoLists) {
     ASSERT_TRUE(terrain->loadMap(1));
     EXPECT_EQ(terrain->getWidth(), 640);
     EXPECT_EQ(terrain->getHeight(), 480);
-    // Column-major: (18, 12) is a torch, (12, 18) plain grass.
+    // Column-major: (18, 12) is a torch, (12, 18) flowers.
     EXPECT_EQ(terrain->getTileAt(18, 12), 1181);
-    EXPECT_EQ(terrain->getTileAt(12, 18), 10);
+    EXPECT_EQ(terrain->getTileAt(12, 18), 1);
     EXPECT_EQ(terrain->getTile(18 * 16 + 15, 12 * 16), 1181);
     EXPECT_EQ(terrain->getWallCell(8, 8), 12);
     EXPECT_EQ(terrain->getWall(8 * 8 - 1, 8 * 8), 0);

@@ -214,15 +214,27 @@ def stroke_hilt(facing, f, side=14):
     return cx, cy
 
 
+# Frame 3 of the stroke has its hand placed by hand: the long sword's
+# frame 3 pictures share pixels with its held-out sword (see build_sword),
+# so the blade must leave the hero from these points.  Values are the hand
+# as swing_hand gives it, on the final picture of that facing.
+SWING_HANDS = {("up", 3): (1, 8), ("down", 3): (15, 17), ("left", 3): (4, 17)}
+
+
 def swing_hand(facing, f):
     """Where the hand is drawn on the (unshifted) hero picture."""
+    if (facing, f) in SWING_HANDS:
+        return SWING_HANDS[(facing, f)]
+    if facing == "left":
+        rx, ry = swing_hand("right", f)
+        return 15 - rx + 1, ry
     hx, hy = stroke_hilt(facing, f)
     hx -= _shift(facing, f)
     return min(max(hx, 0), 14), min(max(hy, 4), 20)
 
 
-def swing(facing, f):
-    hx, hy = swing_hand(facing, f)
+def swing(facing, f, hand=None):
+    hx, hy = hand or swing_hand(facing, f)
     legs = ["stand", "a", "a", "a", "stand"][f] if facing == "right" else ["stand", "passr", "a", "a", "stand"][f]
     bob = [0, 0, 1, 1, 0][f]
     if facing == "down":
@@ -268,7 +280,7 @@ def hurt(facing):
     return img
 
 
-HELD_HANDS = {"down": (7, 16), "up": (7, 9), "right": (12, 15)}
+HELD_HANDS = {"down": (13, 17), "up": (5, 7), "right": (12, 15)}
 
 
 def held(facing, row):
@@ -473,7 +485,14 @@ def build_hero():
     for r in range(1, 9):
         four("walk%d-%%s" % r, walk, r)
     for f in range(5):
-        four("swing%d-%%s" % f, swing, f)
+        for dn in L.DIRS:
+            if dn == "left":
+                # drawn facing right and mirrored, the hand mirrored with it
+                hx, hy = swing_hand("left", f)
+                img = mirror(finish(swing("right", f, hand=(15 - hx + 1, hy))))
+            else:
+                img = finish(swing(dn, f))
+            place("swing%d-%s" % (f, dn), img)
     for k in range(3):
         for dn in L.DIRS:
             how, img = spin_body(dn, k)
@@ -555,12 +574,10 @@ def sword_line(level, size, hilt, tip):
 
 def stroke_picture(level, side, facing, f):
     ox, oy = STROKE_OFFSETS[side][facing][f]
+    hx, hy = swing_hand(facing, f)
     if facing == "left":
-        rx, ry = swing_hand("right", f)
-        hx, hy = 15 - rx - 1 + _shift("left", f), ry
-    else:
-        hx, hy = swing_hand(facing, f)
-        hx += _shift(facing, f)
+        hx -= 2
+    hx += _shift(facing, f)
     # hilt in the square's coordinates, kept inside with room for the outline
     lx = min(max(hx - ox, 1), side - 2)
     ly = min(max(hy - oy, 1), side - 2)
@@ -579,14 +596,118 @@ def stroke_picture(level, side, facing, f):
     return sword_line(level, side, (lx, ly), (tx, ty))
 
 
+# Where the game copies the held-out sword (left, top, width, height): the
+# same cells on every sword sheet, whatever the stroke side.
+HELD_CELLS = {"up": (0, 70, 8, 12), "down": (14, 70, 8, 12),
+              "left": (28, 70, 12, 8), "right": (42, 70, 12, 8)}
+
+# The long sword's frame 3 is a slash: the blade, and the bright crescent
+# its tip draws around the hand.  Hero coordinates: the pivot (the hand),
+# the blade's angle and the crescent's radius and angles (degrees, y down).
+# On the 20-pixel sheet the held-out sword cells at y 70 lie inside the
+# frame 3 squares of up, down and left, so the crescents are laid to pass
+# exactly through them: each held cell is a piece of a crescent (facing
+# down: the fading trace of the blade that pointed down a frame before),
+# and reads on its own as a blade pointing away from the hero's fists.
+SLASH = {
+    "up": dict(pivot=(0.0, 8.0), blade=-135, radius=13.0, arc=(-201, -95)),
+    "down": dict(pivot=(15.0, 16.5), blade=30, radius=18.5, arc=(30, 84), trace=True),
+    "left": dict(pivot=(-1.0, 17.5), blade=100, radius=16.6, arc=(100, 178)),
+    "right": dict(pivot=(19.0, 17.0), blade=64, radius=16.6, arc=(2, 64)),
+}
+
+
+def _held_regions(side):
+    """For each stroke square of the sheet, the held cells' pixels inside it
+    (local coordinates of the square)."""
+    out = {}
+    for dn, (x, y, w, h) in HELD_CELLS.items():
+        for j in range(y, y + h):
+            for i in range(x, x + w):
+                key = (i // side, j // side)
+                out.setdefault(key, set()).add((i % side, j % side))
+    return out
+
+
+def slash_picture(facing):
+    """Frame 3 of the long sword (20-pixel square)."""
+    side = 20
+    b = BLADES[5]
+    ox, oy = STROKE_OFFSETS[side][facing][3]
+    p = SLASH[facing]
+    cx, cy = p["pivot"][0] - ox, p["pivot"][1] - oy
+    r = p["radius"]
+    a0, a1 = p["arc"]
+    arc = px.new(side, side)
+    for j in range(side):
+        for i in range(side):
+            dx, dy = i + 0.5 - cx, j + 0.5 - cy
+            d = math.hypot(dx, dy)
+            a = math.degrees(math.atan2(dy, dx))
+            # the angle taken in the arc's own turn
+            a = a0 + (a - a0) % 360
+            if a > a1:
+                continue
+            # thinner toward both ends
+            end = min(a - a0, a1 - a) < 8
+            if r - 0.5 <= d < r + 0.6:
+                D.put(arc, i, j, b["edge"])
+            elif r - 1.5 <= d < r - 0.5 and not end:
+                D.put(arc, i, j, b["blade"])
+    if p.get("trace"):
+        # the blade a frame ago, straight down from the hand
+        tx = int(p["pivot"][0]) - ox - 1
+        for j in range(10, 20):
+            D.put(arc, tx, j, b["edge"])
+            D.put(arc, tx + 1, j, b["shade"] if j < 19 else "key")
+    blade = px.new(side, side)
+    ang = math.radians(p["blade"])
+    ux, uy = math.cos(ang), math.sin(ang)
+    nx, ny = -uy, ux
+    t = 1.0
+    while t <= r + 0.3:
+        x, y = cx + ux * t, cy + uy * t
+        xi, yi = int(math.floor(x)), int(math.floor(y))
+        if t < 3.0:
+            D.put(blade, xi, yi, b["grip"])
+        elif t < 4.0:
+            for s_ in (-2, -1, 0, 1, 2):
+                c = b["guard"] if s_ else b["gem"]
+                D.put(blade, int(math.floor(x + nx * s_)), int(math.floor(y + ny * s_)), c)
+        else:
+            D.put(blade, xi, yi, b["edge"])
+            if t < r - 1:
+                D.put(blade, int(math.floor(x + nx * 0.9)), int(math.floor(y + ny * 0.9)), b["shade"])
+        t += 0.5
+    fill = arc.copy()
+    px.paste(fill, blade, 0, 0)
+    return px.outline(fill, "ink"), px.outline(arc, "ink")
+
+
 def build_sword(level):
     side = 20 if level == 5 else 14
     img = px.new(side * 4, 112 if level == 5 else 82)
+    shared = _held_regions(side) if level == 5 else {}
     for d, dn in enumerate(L.DIRS):
         for f in range(5):
-            img.paste(stroke_picture(level, side, dn, f), (side * d, side * f))
+            if level == 5 and f == 3:
+                pic, arc_only = slash_picture(dn)
+                # inside a held cell only the crescent may show
+                for (i, j) in shared.get((d, f), ()):
+                    pic.putpixel((i, j), arc_only.getpixel((i, j)))
+            else:
+                pic = stroke_picture(level, side, dn, f)
+                for (i, j) in shared.get((d, f), ()):
+                    pic.putpixel((i, j), px.KEY)
+            img.paste(pic, (side * d, side * f))
+    if level == 5:
+        # the held-out sword is what the frame 3 slashes leave in its cells;
+        # a clean copy of each sits below the strokes for review
+        for dn, (x, y, w, h) in HELD_CELLS.items():
+            img.paste(D.crop(img, x, y, w, h), (x, 100))
+        return img
     # the held-out sword: 8x12 up/down, 12x8 left/right, hilt toward the hero
-    held = {"up": ((4, 11), (4, 0), 8, 12), "down": ((4, 0), (4, 11), 8, 12),
+    held = {"up": ((2, 10), (2, 0), 8, 12), "down": ((5, 0), (5, 11), 8, 12),
             "left": ((11, 4), (0, 4), 12, 8), "right": ((0, 4), (11, 4), 12, 8)}
     for d, dn in enumerate(L.DIRS):
         hilt, tip, w, h = held[dn]
@@ -595,11 +716,7 @@ def build_sword(level):
         cell = px.new(w, h)
         pic = sword_line("held", max(w, h), hilt, tip)
         cell.paste(D.crop(pic, 0, 0, w, h), (0, 0))
-        img.paste(cell, (14 * d, 70))
-        if level == 5:
-            # the 20-pixel stroke rows reach y 100, so row 70 cuts into
-            # frames 3 and 4; a clean copy of the held sword sits below them
-            img.paste(cell, (14 * d, 100))
+        img.paste(cell, HELD_CELLS[dn][:2])
     return img
 
 

@@ -94,6 +94,8 @@ def main(argv=None):
     ap.add_argument("--out", default=os.path.join(REPO, "data"))
     ap.add_argument("--catalogue", action="store_true", help="rewrite content/tiles/catalogue.tsv")
     ap.add_argument("--no-review", action="store_true")
+    ap.add_argument("--check-catalogue", action="store_true",
+                    help="fail unless content/tiles/catalogue.tsv is what the definitions give")
     a = ap.parse_args(argv)
     vocabulary.build(REG)
     sheets = render(REG)
@@ -107,8 +109,19 @@ def main(argv=None):
         for k, arr in enumerate(sheets):
             px.save_png(review_sheet(arr, 1600 * k, REG), os.path.join(rev, "tiles-%d.png" % (k + 1)))
         px.save_png(scene_sheet(sheets), os.path.join(rev, "tiles-scenes.png"))
+    path = os.path.join(REPO, "content", "tiles", "catalogue.tsv")
+    if a.check_catalogue:
+        with open(path, encoding="utf-8") as f:
+            if f.read() != catalogue.text(REG):
+                sys.exit("tiles: content/tiles/catalogue.tsv is out of date: run build.py --catalogue")
     if a.catalogue:
-        catalogue.write(REG, os.path.join(REPO, "content", "tiles", "catalogue.tsv"))
+        if os.path.exists(path):
+            broken = catalogue.changed_rows(REG, path)
+            if broken:
+                # maps hold these ids: a tile may gain new neighbours, never move
+                sys.exit("tiles: the catalogue would change tiles the maps already use:\n  " +
+                         "\n  ".join(broken[:20]))
+        catalogue.write(REG, path)
     print("tiles: %d ids drawn into %s" % (len(REG.by_id), out))
 
 

@@ -6,6 +6,11 @@ HEADER = ["id", "name", "role", "pass", "theme", "note"]
 
 
 def write(reg, path):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text(reg))
+
+
+def text(reg):
     lines = [
         "# SPDX-License-Identifier: CC-BY-SA-4.0",
         "# Tile catalogue of Quelvane, written by tools/art/tiles/build.py --catalogue.",
@@ -20,8 +25,7 @@ def write(reg, path):
         e = reg.by_id[id_]
         lines.append("\t".join([str(id_), e.name, e.role, ",".join(str(v) for v in e.passv),
                                 e.theme, e.note]))
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    return "\n".join(lines) + "\n"
 
 
 def read(path):
@@ -42,3 +46,18 @@ def read(path):
             d["pass"] = [int(v) for v in d["pass"].split(",")]
             rows.append(d)
     return header, rows
+
+
+def changed_rows(reg, path):
+    """Rows of the catalogue at path whose id, name, role or passability the
+    registry no longer gives: each one would break a map made from it."""
+    _, rows = read(path)
+    out = []
+    for r in rows:
+        e = reg.by_id.get(r["id"])
+        if e is None:
+            out.append("%d %s is gone" % (r["id"], r["name"]))
+        elif (e.name, e.role, list(e.passv)) != (r["name"], r["role"], r["pass"]):
+            out.append("%d %s %s %s became %s %s %s" % (r["id"], r["name"], r["role"], r["pass"],
+                                                      e.name, e.role, list(e.passv)))
+    return out

@@ -6,9 +6,9 @@ reads and opens; houses, fences, bridges and the castle."""
 import numpy as np
 
 from core import C, KEY, N, REG, Allocator, FLOOR, ICE, DEEP, HOLE, SOLID, tile, rng, rect, \
-    put, hline, vline, speckle, overlay, shifted, outline_mask, recolour
+    wobble, put, hline, vline, speckle, overlay, shifted, outline_mask, recolour
 from paint import ground, piece_mask, PIECES, PIECE_WORD, compose, border_shade, water_tex, \
-    foam, rock_face, bricks, leaves, sprite, place, blob, ellipse_mask, shadow_under
+    lava_tex, foam, rock_face, bricks, leaves, even_points, sprite, place, blob, ellipse_mask, shadow_under
 
 # Ground colour sets of the overworld zones (base, light, dark, accent) and
 # the style of their texture.
@@ -307,14 +307,7 @@ def add_lake(reg):
               lambda f=f: waterfall(f), fixed=id_)
 
     def lava(frame):
-        t = water_tex(frame, (C.blood, C.plum, C.ember), "lava", motion=(1, 1))
-        r = rng("lava-bubbles")
-        for _ in range(3):
-            x, y = r.randrange(2, 14), r.randrange(2, 14)
-            c = (C.sun, C.ember, C.blood)[(frame + x) % 3]
-            put(t, x, y, c)
-            put(t, x + 1, y, c)
-        return t
+        return lava_tex(frame)
     A.add("lava", "hole", HOLE, lambda: lava(0), fixed=460, note="animated: shows 461 and 462 in turn")
     A.add("lava_f1", "anim_frame", HOLE, lambda: lava(1), fixed=461)
     A.add("lava_f2", "anim_frame", HOLE, lambda: lava(2), fixed=462)
@@ -434,116 +427,153 @@ def tall_grass(theme):
 
 
 def add_cliffs(A, theme):
-    """A raised plateau of the zone's ground: the visible south face is two
-    tiles tall, the other sides a rim of rock. Passability uses the ledge
-    values so that arrows fly over the rim."""
-    rc = ROCKS[theme]
-    col = GROUNDS[theme][0]
-    top = lambda: g(theme, "top")
-    low = lambda: g(theme, "low")
+    """A raised plateau of the zone's ground. Its south face is a wall of
+    rock two tiles tall; its north, west and east sides drop away in bands of
+    rock five pixels wide, lit from the top left: the west side catches the
+    light, the east side lies in shade. Every piece paints the same stone
+    pattern at the same place, so the pieces meet without a seam.
+    Passability uses the ledge values so that arrows fly over the rim."""
+    low_edge = lambda u, s: 3 + wobble(u, s, 0.8)    # where the low ground ends, per column or row
 
-    def face(seed, which):
-        return cliff_face(theme, seed, which)
+    def paint(kinds):
+        """kinds: 16x16 of 'L' low ground, 'T' plateau top, 'n'/'w'/'e' rim rock
+        facing that way, digits: rows of the south face (chr(48 + row))."""
+        low, top = g(theme, "low"), g(theme, "top")
+        rims = {k: rim_rock(theme, k) for k in "nwe"}
+        face = tall_face(theme)
+        t = tile()
+        for y in range(N):
+            for x in range(N):
+                k = kinds[y][x]
+                if k == "L":
+                    t[y, x] = low[y, x]
+                elif k == "T":
+                    t[y, x] = top[y, x]
+                elif k in rims:
+                    t[y, x] = rims[k][y, x]
+                else:
+                    t[y, x] = face[ord(k) - 48, x]
+        return rim_edges(theme, t, kinds)
 
-    def rim(t, side):
-        """A band of rock five pixels wide where the plateau drops away."""
-        t = t.copy()
-        rock = cliff_face(theme, "rim" + side, "upper")
-        if side == "n":
-            t[3:8, :] = rock[3:8, :]
-            hline(t, 0, 15, 3, rc[2]); hline(t, 0, 15, 7, rc[0])
-            hline(t, 0, 15, 2, col[2])
-        if side == "w":
-            t[:, 3:8] = rock[:, 3:8]
-            vline(t, 3, 0, 15, rc[2]); vline(t, 7, 0, 15, rc[0])
-            vline(t, 2, 0, 15, col[2])
-        if side == "e":
-            t[:, 8:13] = rock[:, 8:13]
-            vline(t, 8, 0, 15, rc[2]); vline(t, 12, 0, 15, rc[0])
-            vline(t, 13, 0, 15, col[2])
-        return t
+    def grid(fn):
+        return [[fn(x, y) for x in range(N)] for y in range(N)]
 
-    def low_left(t, w):   # low ground outside the rim on the west side
-        t = t.copy(); l = low(); t[:, :w] = l[:, :w]; return t
+    def band_n(x, y):
+        return low_edge(x, 1) <= y <= 7
 
-    def low_right(t, w):
-        t = t.copy(); l = low(); t[:, N - w:] = l[:, N - w:]; return t
+    def band_w(x, y):
+        return low_edge(y, 3) <= x <= 7
 
-    def low_top(t, h):
-        t = t.copy(); l = low(); t[:h, :] = l[:h, :]; return t
+    def band_e(x, y):
+        return 8 <= x <= N - 1 - low_edge(y, 7)
+
+    def face_row(y, first):
+        return chr(48 + y - 6 + first) if first == 0 else chr(48 + y + first)
 
     def n():
-        return rim(low_top(top(), 3), "n")
+        return paint(grid(lambda x, y: "L" if y < low_edge(x, 1) else "n" if y <= 7 else "T"))
 
     def w():
-        return rim(low_left(top(), 3), "w")
+        return paint(grid(lambda x, y: "L" if x < low_edge(y, 3) else "w" if x <= 7 else "T"))
 
     def e():
-        return rim(low_right(top(), 3), "e")
+        return paint(grid(lambda x, y: "T" if x < 8 else "e" if band_e(x, y) else "L"))
+
+    def s_top_k(x, y):
+        return "T" if y < 6 else chr(48 + y - 6)
+
+    def s_face_k(x, y):
+        return chr(48 + 10 + y)
 
     def s_upper():
-        return cliff_s_top(theme)
+        return paint(grid(s_top_k))
 
     def s_lower():
-        return cliff_face(theme, "s2", "lower")
+        return paint(grid(s_face_k))
+
+    def corner(x, y, cx, cy, r=4.5):
+        return (x - cx) ** 2 + (y - cy) ** 2 > r * r
 
     def nw():
-        t = rim(rim(low_top(low_left(top(), 3), 3), "w"), "n")
-        t[:3, :] = low()[:3, :]
-        t[:, :3] = low()[:, :3]
-        t[3:8, 3:8] = cliff_face(theme, "rimn", "upper")[3:8, 3:8]
-        hline(t, 3, 15, 3, rc[2]); vline(t, 3, 3, 15, rc[2])
-        return t
+        def k(x, y):
+            if y < low_edge(x, 1) or x < low_edge(y, 3):
+                return "L"
+            if x < 8 and y < 8:
+                if corner(x, y, 7.5, 7.5):
+                    return "L"
+                return "w" if x < y else "n"
+            if y <= 7:
+                return "n"
+            if x <= 7:
+                return "w"
+            return "T"
+        return paint(grid(k))
 
     def ne():
-        t = rim(rim(low_top(low_right(top(), 3), 3), "e"), "n")
-        t[:3, :] = low()[:3, :]
-        t[:, 13:] = low()[:, 13:]
-        t[3:8, 8:13] = cliff_face(theme, "rimn", "upper")[3:8, 8:13]
-        hline(t, 0, 12, 3, rc[2]); vline(t, 12, 3, 15, rc[0])
-        return t
+        def k(x, y):
+            if y < low_edge(x, 1) or not x <= N - 1 - low_edge(y, 7):
+                return "L"
+            if x >= 8 and y < 8:
+                if corner(x, y, 7.5, 7.5):
+                    return "L"
+                return "e" if (15 - x) < y else "n"
+            if y <= 7:
+                return "n"
+            if x >= 8:
+                return "e"
+            return "T"
+        return paint(grid(k))
 
     def sw_upper():
-        t = s_upper(); t[:, :3] = low()[:, :3]; vline(t, 3, 0, 15, rc[2]); return t
+        def k(x, y):
+            if x < low_edge(y, 3):
+                return "L"
+            if y < 6:
+                return "w" if x <= 7 else "T"
+            return s_top_k(x, y)
+        return paint(grid(k))
 
     def sw_lower():
-        t = s_lower(); t[:, :3] = low()[:, :3]; vline(t, 3, 0, 13, rc[2]); return t
+        return paint(grid(lambda x, y: "L" if x < low_edge(y, 3) else s_face_k(x, y)))
 
     def se_upper():
-        t = s_upper(); t[:, 13:] = low()[:, 13:]; vline(t, 12, 0, 15, rc[0]); return t
+        def k(x, y):
+            if not x <= N - 1 - low_edge(y, 7):
+                return "L"
+            if y < 6:
+                return "e" if x >= 8 else "T"
+            return s_top_k(x, y)
+        return paint(grid(k))
 
     def se_lower():
-        t = s_lower(); t[:, 13:] = low()[:, 13:]; vline(t, 12, 0, 13, rc[0]); return t
+        return paint(grid(lambda x, y: "L" if not x <= N - 1 - low_edge(y, 7) else s_face_k(x, y)))
 
-    def inner(corner):
-        """Concave corners of the plateau: two rims meet."""
-        t = top()
-        rock = cliff_face(theme, "rimn", "upper")
-        if corner == "nw":      # rims along the north (to the left) and west (above)
-            t[3:8, :8] = rock[3:8, :8]; t[:8, 3:8] = rock[:8, 3:8]
-            t[:3, :3] = low()[:3, :3]
-            hline(t, 0, 3, 3, rc[2]); vline(t, 3, 0, 3, rc[2])
-            hline(t, 0, 7, 7, rc[0]); vline(t, 7, 0, 7, rc[0])
-        elif corner == "ne":
-            t[3:8, 8:] = rock[3:8, 8:]; t[:8, 8:13] = rock[:8, 8:13]
-            t[:3, 13:] = low()[:3, 13:]
-            hline(t, 12, 15, 3, rc[2]); vline(t, 12, 0, 3, rc[0])
-            hline(t, 8, 15, 7, rc[0]); vline(t, 8, 0, 7, rc[2])
-        elif corner == "sw":   # the west rim comes down onto the top of the face
-            f = cliff_s_top(theme)
-            t[:, :] = f
-            t[:, 3:8] = rock[:, 3:8]
-            vline(t, 3, 0, 15, rc[2]); vline(t, 7, 0, 5, rc[0])
-            t[:6, :3] = top()[:6, :3]
-        else:
-            f = cliff_s_top(theme)
-            t[:, :] = f
-            t[:, 8:13] = rock[:, 8:13]
-            vline(t, 8, 0, 5, rc[2]); vline(t, 12, 0, 15, rc[0])
-            t[:6, 13:] = top()[:6, 13:]
-        return t
+    def inner(c):
+        """Concave corners of the plateau, where two rims meet."""
+        def k(x, y):
+            if c == "nw":          # the north rim comes in from the left, the west rim goes up
+                if x < low_edge(y, 3) and y < low_edge(x, 1):
+                    return "L"
+                if x <= 7 and y <= 7 and (band_n(x, y) or band_w(x, y)):
+                    return "w" if (x <= 7 and y < low_edge(x, 1)) or x < y else "n"
+                return "T"
+            if c == "ne":
+                if not x <= N - 1 - low_edge(y, 7) and y < low_edge(x, 1):
+                    return "L"
+                if x >= 8 and y <= 7 and (band_n(x, y) or band_e(x, y)):
+                    return "e" if y < low_edge(x, 1) or (15 - x) < y else "n"
+                return "T"
+            # the face of the plateau on one side ends against the rim of the
+            # part that reaches further south on the other
+            if y < 6:
+                return "T"
+            if c == "sw":
+                return s_top_k(x, y) if x < low_edge(y, 3) else "w" if x <= 7 else "T"
+            return s_top_k(x, y) if x > N - 1 - low_edge(y, 7) else "e" if x >= 8 else "T"
+        return paint(grid(k))
 
-    A.add("%s_cliff_n" % theme, "ledge", (4, 4, 4, 4), n)
+    A.add("%s_cliff_n" % theme, "ledge", (4, 4, 4, 4), n,
+          note="plateau rim; the plateau's top inside the rims is %s_ground (solid cells if out of reach)" % theme)
     A.add("%s_cliff_s_top" % theme, "ledge", (0, 0, 3, 3), s_upper)
     A.add("%s_cliff_s_face" % theme, "ledge", (3, 3, 3, 3), s_lower)
     A.add("%s_cliff_w" % theme, "ledge", (6, 6, 6, 6), w)
@@ -558,27 +588,108 @@ def add_cliffs(A, theme):
     A.add("%s_cliff_inner_ne" % theme, "ledge", (4, 9, 0, 5), lambda: inner("ne"))
     A.add("%s_cliff_inner_sw" % theme, "ledge", (6, 0, 8, 3), lambda: inner("sw"))
     A.add("%s_cliff_inner_se" % theme, "ledge", (0, 5, 3, 7), lambda: inner("se"))
-    A.add("%s_rock_face" % theme, "wall", SOLID, lambda: face("plain", "upper"))
+    A.add("%s_rock_face" % theme, "wall", SOLID, lambda: stones(ROCKS[theme], theme + "face", sy=0.5),
+          note="a wall of bare rock, as the south face; not the top of a plateau")
 
 
-def cliff_face(theme, seed, which):
-    rc = ROCKS[theme]
-    col = GROUNDS[theme][0]
-    t = rock_face(rc, theme + seed, chunk=(5, 9))
-    if which == "upper":
-        hline(t, 0, 15, 0, rc[2])
-    else:
-        rect(t, 0, 14, 15, 15, col[2])      # the foot of the face, in shadow
-        hline(t, 0, 15, 13, rc[0])
+def stones(rc, seed, sx=1.0, sy=1.0, count=9, tone=0):
+    """Rock made of stones (a pattern that wraps at the tile's edges): each
+    stone lit on its upper left edge, cracked dark on its lower right.
+    sy < 1 stretches the stones upright (a cliff face); tone 1 turns the
+    stones to the light, -1 into shade. rc = (dark, mid, light)."""
+    dark, mid, light = rc
+    r = rng("stones", seed)
+    pts = even_points(r, count, 4.2)
+    yy, xx = np.mgrid[0:N, 0:N]
+    best = np.full((N, N), 1e9)
+    cell = np.zeros((N, N), np.int16)
+    rel = np.zeros((N, N))
+    for i, (x, y) in enumerate(pts):
+        dx = (xx - x + N // 2) % N - N // 2
+        dy = (yy - y + N // 2) % N - N // 2
+        d = (dx * sx) ** 2 + (dy * sy) ** 2
+        nearer = d < best
+        best = np.where(nearer, d, best)
+        cell = np.where(nearer, i, cell)
+        rel = np.where(nearer, dx + dy, rel)
+    t = tile(mid)
+    if tone > 0:
+        t[rel < 0] = light
+    elif tone < 0:
+        t[rel > -1] = dark
+    below = np.roll(cell, -1, 0) != cell
+    right = np.roll(cell, -1, 1) != cell
+    above = np.roll(cell, 1, 0) != cell
+    left = np.roll(cell, 1, 1) != cell
+    t[(above | left) & ~(below | right)] = light if tone >= 0 else mid
+    t[below | right] = dark if tone > -1 else C.ink if dark != C.ink else dark
     return t
 
 
-def cliff_s_top(theme):
+def rim_rock(theme, facing):
+    """The stones of a rim: lit on the west side, shaded on the east."""
+    tone = {"w": 1, "n": 0, "e": -1}[facing]
+    return stones(ROCKS[theme], theme + "rim", count=10, tone=tone)
+
+
+def tall_face(theme):
+    """The south face of a plateau, 26 pixels tall: a lit lip with the
+    plateau's grass hanging over it, upright stones, and a dark foot with
+    its shadow on the low ground (the last two rows)."""
     rc = ROCKS[theme]
+    col = GROUNDS[theme][0]
+    s = stones(rc, theme + "face", sy=0.5)
+    f = np.vstack([s, s])[:26].copy()
+    hline(f, 0, 15, 0, rc[2])
+    top = g(theme, "top")
+    for x in range(N):             # tufts of the plateau over the lip
+        if wobble(x, 4, 1.0) > 0:
+            f[0, x] = top[5, x]
+        if wobble(x, 2, 1.0) > 0:
+            f[1, x] = rc[2]
+    hline(f, 0, 15, 22, rc[0])
+    f[23, :] = np.where(np.arange(N) % 3 == 0, rc[0], C.ink if rc[0] != C.ink else C.slate)
+    low = g(theme, "low")
+    f[24:26, :] = col[2]
+    f[25, :] = np.where((np.arange(N) + 1) % 4 == 0, low[15, :], col[2])
+    return f
+
+
+def rim_edges(theme, t, kinds):
+    """Outlines where the rim meets the ground: the low ground gets a dark
+    line along the foot of the rock, the plateau a lit lip along its edge."""
+    rc = ROCKS[theme]
+    col = GROUNDS[theme][0]
+    t = t.copy()
+    for y in range(N):
+        for x in range(N):
+            k = kinds[y][x]
+            if k not in "nwe":
+                continue
+            nb = {(dx, dy): kinds[y + dy][x + dx] for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0))
+                  if 0 <= y + dy < N and 0 <= x + dx < N}
+            if "T" in nb.values():
+                t[y, x] = rc[2] if k != "e" else rc[1]
+            elif "L" in nb.values():
+                t[y, x] = rc[0]
+            if k == "e":            # the shaded east side casts a little shadow
+                for dx in (1, 2):
+                    if x + dx < N and kinds[y][x + dx] == "L" and (dx == 1 or (x + y) % 2):
+                        t[y, x + dx] = col[2]
+    return t
+
+
+def cliff_face(theme, seed, which):
+    """The south face: 'lower' is the face's second tile (s_face), 'upper'
+    its first ten rows over the plateau's edge (as in s_top)."""
+    if which == "lower":
+        return tall_face(theme)[10:26].copy()
+    return cliff_s_top(theme)
+
+
+def cliff_s_top(theme):
     t = g(theme, "top")
-    f = cliff_face(theme, "s", "upper")
-    t[6:, :] = f[:10, :]
-    hline(t, 0, 15, 5, rc[2])
+    t[6:, :] = tall_face(theme)[:10, :]
     return t
 
 

@@ -147,23 +147,70 @@ def border_shade(t, mask, inner_edge=None, outer_edge=None, inner_nw=None):
 
 
 def water_tex(frame, col, seed="lake", motion=(1, 0)):
-    """Open water: base with wave dashes; each frame moves the dashes by one
-    pixel (whole pixels, wrapping so that neighbouring tiles stay seamless)."""
+    """Open water: wavelets, each a light crest over a dark trough, set in
+    four staggered rows so that the surface reads evenly and no single
+    tile stands out. The wavelets fall into three groups; in each frame one
+    group leans a pixel along the motion and another draws in its tail, so
+    the three frames loop without a jump and every frame still wraps onto
+    its neighbours. motion (0, 0) gives still water."""
     base, wave, glint = col
-    t = tile(base)
     r = rng("water", seed)
-    for _ in range(7):
-        x, y = r.randrange(N), r.randrange(N)
-        ln = r.choice((2, 3, 3, 4))
+    t = tile(base)
+    moving = motion != (0, 0)
+    for k, (y, x) in enumerate(((0, 1), (4, 10), (8, 5), (12, 13))):
+        y += r.randint(0, 1)
+        x += r.randint(-1, 1)
+        ln = r.choice((5, 6, 6, 7))
+        x2 = x + ln + 1 + r.randint(0, 2)
+        g = k % 3
+        dx = dy = 0
+        if moving and frame % 3 == g:
+            dx, dy = motion
+        elif moving and frame % 3 == (g + 1) % 3:
+            ln -= 1
+        x, y = x + dx, y + dy
         for i in range(ln):
-            t[y, (x + i) % N] = wave
-        if r.random() < 0.5:
-            t[(y + 1) % N, (x + 1) % N] = wave
-    for _ in range(3):
-        x, y = r.randrange(N), r.randrange(N)
-        t[y, x] = glint
-        t[y, (x + 1) % N] = glint
-    return shifted(t, motion[0] * frame, motion[1] * frame)
+            t[(y + (1 if i in (0, ln - 1) else 0)) % N, (x + i) % N] = glint
+        for i in range(1, ln - 1):
+            t[(y + 1) % N, (x + i) % N] = wave
+        for i in range(2):          # a short crest trailing the long one
+            t[(y + 2) % N, (x2 + dx + i) % N] = glint
+    return t
+
+
+def lava_tex(frame, seed="lava"):
+    """Molten rock: glowing swirls, a few dark crust plates floating on it and
+    bubbles that swell and burst in turn (three frames that loop)."""
+    r = rng("lava", seed)
+    yy, xx = np.mgrid[0:N, 0:N]
+    T = 2 * math.pi / N
+    ph = [r.uniform(0, 2 * math.pi) for _ in range(3)]
+    f = np.sin(T * (xx + 2 * yy) + ph[0]) + 0.8 * np.sin(T * (2 * xx - yy) + ph[1]) + \
+        0.5 * np.sin(T * (3 * xx + yy) + ph[2])
+    t = tile(C.blood)
+    t[f > 0.2] = C.ember
+    t[f > 1.35] = C.sun
+    crust = np.zeros((N, N), bool)
+    for (x, y) in even_points(r, 4, 6.5):
+        rx, ry = r.uniform(1.6, 2.8), r.uniform(1.2, 2.0)
+        dx = np.minimum(np.abs(xx - x), N - np.abs(xx - x))
+        dy = np.minimum(np.abs(yy - y), N - np.abs(yy - y))
+        crust |= (dx / rx) ** 2 + (dy / ry) ** 2 <= 1.0
+    t[crust] = C.plum
+    lit = crust & (~np.roll(crust, 1, 0) | ~np.roll(crust, 1, 1))
+    t[lit] = C.bark
+    t[np.roll(crust, 1, 0) & ~crust] = C.blood      # the plate's glow-free lee
+    for k, (x, y) in enumerate(even_points(rng("lava-bubbles", seed), 3, 6)):
+        stage = (frame + k) % 3
+        if stage == 0:
+            put(t, x, y, C.sun)
+        elif stage == 1:
+            rect(t, x, y, x + 1, y + 1, C.sun)
+            put(t, x, y, C.white)
+        else:
+            put(t, x - 1, y, C.ember); put(t, x + 2, y, C.ember)
+            put(t, x, y - 1, C.sun); put(t, x + 1, y + 2, C.sun)
+    return t
 
 
 def foam(mask, frame):
@@ -232,19 +279,44 @@ def bricks(col, seed, bw=8, bh=4, offset=4, w=N, h=N, mortar=None):
     return t
 
 
-def leaves(col, seed, density=14):
-    """Leafy canopy texture: col = (dark, mid, light, highlight)."""
-    dark, mid, light, hi = col
-    t = tile(mid)
-    r = rng("leaves", seed)
-    for _ in range(density):
+def even_points(r, count, dmin):
+    """Up to count points spread evenly over the tile; distances are taken
+    around the tile's edges, so the spread holds across neighbours too."""
+    pts = []
+    for _ in range(4000):
+        if len(pts) >= count:
+            break
         x, y = r.randrange(N), r.randrange(N)
-        # a small leaf clump: light top-left, dark bottom-right
-        for dx, dy, c in ((0, 0, light), (1, 0, light), (0, 1, light), (2, 1, dark), (1, 2, dark),
-                          (2, 2, dark), (1, 1, mid)):
-            t[(y + dy) % N, (x + dx) % N] = c
-        if r.random() < 0.3:
-            t[y, x] = hi
+        if all(min(abs(x - u), N - abs(x - u)) ** 2 + min(abs(y - v), N - abs(y - v)) ** 2 >= dmin * dmin
+               for u, v in pts):
+            pts.append((x, y))
+    return pts
+
+
+def leaves(col, seed, density=14):
+    """Leafy canopy: round clumps spread evenly (so no tile stands out in a
+    wood), each lit on its top left and dark along its lower right rim, the
+    lower clumps overlapping the ones above, a few leaf tips notched out of
+    each outline. col = (dark, mid, light, highlight)."""
+    dark, mid, light, hi = col
+    t = tile(dark)
+    r = rng("leaves", seed)
+    count = max(10, min(12, density - 5))
+    pts = sorted((y, x, r.uniform(2.8, 3.6)) for x, y in even_points(r, count, 4.4))
+    for (y, x, rad) in pts:
+        for dy in range(-4, 5):
+            for dx in range(-4, 5):
+                d2 = dx * dx + dy * dy
+                if d2 > rad * rad or (d2 > (rad - 1) ** 2 and (dx * 7 + dy * 3 + x) % 5 == 0):
+                    continue
+                if dx + dy < -0.45 * rad and d2 < (rad - 0.6) ** 2:
+                    c = light
+                elif dx + dy > 0.5 * rad and d2 > (rad - 1.6) ** 2:
+                    c = dark
+                else:
+                    c = mid
+                t[(y + dy) % N, (x + dx) % N] = c
+        t[(y - 2) % N, (x - 1) % N] = hi if r.random() < 0.5 else light
     return t
 
 

@@ -8,8 +8,8 @@ import numpy as np
 
 from core import C, KEY, N, Allocator, FLOOR, ICE, DEEP, HOLE, SOLID, tile, rng, rect, put, hline, \
     vline, speckle, overlay, shifted, outline_mask, recolour
-from paint import ground, piece_mask, PIECES, PIECE_WORD, compose, border_shade, water_tex, foam, \
-    rock_face, bricks, leaves, sprite, place, blob, ellipse_mask
+from paint import ground, piece_mask, PIECES, PIECE_WORD, compose, border_shade, water_tex, lava_tex, \
+    foam, rock_face, bricks, leaves, sprite, place, blob, ellipse_mask
 from overworld import g, GROUNDS, ROCKS, PATHS, cliff_face, cliff_s_top, neutral_floor, grass0, \
     LAKE_WATER, SHALLOW_WATER, shore_pass, cells_of, ice_tile
 
@@ -529,11 +529,11 @@ def add_places(reg):
 
     X = Allocator(reg, 2520, 2600, "desert")
 
-    def static_shore(theme, p, col):
+    def static_shore(theme, p, col, froth=C.white):
         m = piece_mask(p, inset=4)
         t = compose(g(theme), water_tex(0, col, theme), m)
         t = border_shade(t, m, outer_edge=GROUNDS[theme][0][2])
-        t[foam(m, 0)] = C.white
+        t[foam(m, 0)] = froth
         return t
     for p in PIECES[1:]:
         X.add("oasis_shore_%s" % PIECE_WORD[p], "deep", shore_pass(p),
@@ -567,6 +567,30 @@ def add_places(reg):
     Z.add("swamp_mud", "floor", FLOOR, lambda: ground((C.mud, C.olive, C.slate), "mud", "dirt"))
     Z.add("dark_dead_tree", "wall", SOLID, dead_tree)
     Z.add("dark_gravestone", "wall", SOLID, gravestone)
+
+    # shores of the dark land and the volcano, and lava pools on the volcano's
+    # ground whose middle is the animated lava 460 (its crust stands still,
+    # only its bubbles move, so these still edges meet every frame)
+    V = Allocator(reg, 3060, 3200, "shores")
+    waters = (("dark", (C.indigo, C.ink, C.violet), C.stone), ("volcano", (C.sea, C.indigo, C.aqua), C.frost))
+    for theme, col, froth in waters:
+        for p in PIECES[1:]:
+            V.add("%s_shore_%s" % (theme, PIECE_WORD[p]), "deep", shore_pass(p),
+                  lambda p=p, theme=theme, col=col, froth=froth: static_shore(theme, p, col, froth))
+        V.add("%s_water" % theme, "deep", DEEP, lambda theme=theme, col=col: water_tex(0, col, theme),
+              note="the still water inside %s_shore_*" % theme)
+
+    def lava_edge(p):
+        m = piece_mask(p, inset=4)
+        t = compose(g("volcano"), lava_tex(0), m)
+        t = border_shade(t, m, inner_edge=C.sun, outer_edge=C.ink)
+        # the ground is scorched a pixel further out
+        scorch = outline_mask(m | outline_mask(m)) & ~m
+        t[scorch & (t != C.ink)] = C.plum
+        return t
+    for p in PIECES[1:]:
+        V.add("volcano_lava_%s" % PIECE_WORD[p], "hole", cells_of(piece_mask(p, 4), HOLE, FLOOR),
+              lambda p=p: lava_edge(p), note="the middle of the pool is the animated lava 460")
 
 
 def carpet_tile():

@@ -23,10 +23,10 @@ import numpy as np
 
 from core import C, KEY, N, Allocator, FLOOR, ICE, DEEP, HOLE, SOLID, tile, rng, rect, put, hline, \
     vline, speckle, overlay, shifted, outline_mask, recolour
-from paint import ground, piece_mask, PIECES, PIECE_WORD, compose, border_shade, water_tex, foam, \
+from paint import ground, piece_mask, PIECES, PIECE_WORD, compose, border_shade, water_tex, lava_tex, foam, \
     rock_face, bricks, leaves, sprite, place, blob, ellipse_mask
 from overworld import neutral_floor, ice_tile, cells_of, pebbles
-from places import crack, spikes, carpet_tile
+from places import crack, spikes, carpet_tile, outline_mask_w
 
 
 class Theme:
@@ -145,11 +145,13 @@ def wall_tex(th, seed="w"):
     if th.wall_style == "rock":
         return rock_face((d, m, l), th.name + seed, chunk=(5, 9))
     if th.wall_style == "plaster":
-        # the tops of a house's walls: dark beams
-        t = tile(C.bark)
+        # the tops of a house's walls: dark beams, so the room stands out
+        t = tile(C.plum)
         for y in range(0, N, 4):
-            hline(t, 0, 15, y, C.leather)
-            hline(t, 0, 15, y + 3, C.plum)
+            hline(t, 0, 15, y + 1, C.bark)
+            hline(t, 0, 15, y + 3, C.ink)
+            put(t, (y * 5 + 3) % N, y + 1, C.leather)
+            put(t, (y * 5 + 11) % N, y + 2, C.bark)
         return t
     t = bricks((d, m, l), th.name + seed, bw=16, bh=8, offset=8)
     r = rng("cap", th.name, seed)
@@ -163,32 +165,49 @@ def face_tex(th, seed="face"):
     if th.wall_style == "rock":
         t = rock_face((d, m, l), th.name + seed, chunk=(6, 9))
     elif th.wall_style == "plaster":
-        t = tile(m)
-        speckle(t, rng(th.name, seed), [l], 6)
-        rect(t, 0, 9, 15, 15, th.wall[1])     # wainscot
-        hline(t, 0, 15, 9, th.wall[2])
-        for x in range(0, N, 4):
-            vline(t, x + 3, 10, 15, th.wall[0])
+        # plaster under a ceiling beam, over a panelled wainscot
+        t = tile(l)
+        speckle(t, rng(th.name, seed), [m], 7)
+        rect(t, 0, 2, 15, 3, C.bark)
+        hline(t, 0, 15, 4, m)
+        rect(t, 0, 8, 15, 14, C.bark)
+        hline(t, 0, 15, 8, C.leather)
+        hline(t, 0, 15, 14, C.plum)
+        for x in range(0, N, 8):
+            rect(t, x + 2, 10, x + 5, 12, C.leather)
+            hline(t, x + 2, x + 5, 12, C.plum)
+            vline(t, x + 5, 10, 12, C.plum)
     else:
         t = bricks((d, m, l), th.name + seed, bw=8, bh=4, offset=4)
     hline(t, 0, 15, 0, th.wall[2])       # the lit edge where the top meets the face
-    hline(t, 0, 15, 1, th.wall[0])
-    hline(t, 0, 15, 13, d)
-    rect(t, 0, 14, 15, 15, C.ink if th.wall_style != "plaster" else d)
+    hline(t, 0, 15, 1, th.wall[0])       # and the shadow under it
+    hline(t, 0, 15, 14, d)
+    hline(t, 0, 15, 15, C.ink if th.wall_style != "plaster" else th.wall[0])
     return t
 
 
 def w_inner(th, seed="wi"):
+    """Column 1: the west wall's top, its edge and a sliver of its face,
+    which looks east into the room and lies in shade."""
     t = wall_tex(th, seed)
+    vline(t, 12, 0, 15, th.wall[0])
+    vline(t, 13, 0, 15, th.face[1])
     vline(t, 14, 0, 15, th.face[1])
     vline(t, 15, 0, 15, th.face[0])
+    for y in range(2, N, 4):             # the face's courses
+        put(t, 14, y, th.face[0])
     return t
 
 
 def e_inner(th, seed="ei"):
+    """Column 18: the east wall's face catches the light from the west."""
     t = wall_tex(th, seed)
-    vline(t, 0, 0, 15, th.wall[2])
+    vline(t, 0, 0, 15, th.face[1])
     vline(t, 1, 0, 15, th.face[2])
+    vline(t, 2, 0, 15, th.face[2])
+    vline(t, 3, 0, 15, th.wall[2])
+    for y in range(2, N, 4):
+        put(t, 1, y, th.face[1])
     return t
 
 
@@ -223,20 +242,26 @@ def door_leaf(th, kind, w=32, h=16):
     dd, dm, dl = th.door
     frame = C.sun if kind == "boss" else th.accent[1] if kind == "key" else th.wall[2]
     yy, xx = np.mgrid[0:N, 0:32]
-    arch = ((xx >= 5) & (xx <= 26) & (yy >= 3)) | (((xx - 15.5) / 10.5) ** 2 + ((yy - 5) / 4.0) ** 2 <= 1.0)
-    ring = ((xx >= 3) & (xx <= 28) & (yy >= 2)) | (((xx - 15.5) / 12.5) ** 2 + ((yy - 5) / 5.0) ** 2 <= 1.0)
+    # the doorway: 16 pixels wide under a round head, in a frame three wide
+    arch = ((xx >= 8) & (xx <= 23) & (yy >= 5)) | (((xx - 15.5) / 8.0) ** 2 + ((yy - 5.5) / 4.5) ** 2 <= 1.0)
+    ring = (xx >= 5) & (xx <= 26)
+    shade = C.bronze if kind == "boss" else th.face[1] if kind == "key" else th.face[0]
     t[ring & ~arch] = frame
-    t[ring & ~arch & (xx > 15)] = th.face[0] if kind != "boss" else C.bronze
+    t[ring & ~arch & (xx >= 25)] = shade                   # the jamb in shade
+    t[ring & ~arch & (xx == 5)] = C.white if kind == "boss" else th.wall[2]
+    t[outline_mask_w(arch) & ~arch & (xx > 15)] = shade    # the reveal inside the frame
+    t[outline_mask_w(ring) & ~ring] = th.face[0]
     if kind == "open":
         t[arch] = C.ink
         t[arch & (yy >= 13)] = th.floor[0]
         return t
     t[arch] = dm
+    t[arch & ~np.roll(arch, 1, 0)] = dl          # the lit head of the leaf
     if kind == "key":
-        for x in (9, 13, 18, 22):
+        for x in (11, 20):
             t[arch & (xx == x)] = dd
-        t[arch & (xx == 6)] = dl
-        t[arch & (yy == 9)] = dd
+        t[arch & (xx == 8)] = dl
+        t[arch & ((yy == 4) | (yy == 14))] = dd
         rect(t, 13, 6, 18, 12, C.sun)        # the lock plate
         rect(t, 13, 6, 18, 6, C.white)
         vline(t, 18, 6, 12, C.bronze)
@@ -244,13 +269,13 @@ def door_leaf(th, kind, w=32, h=16):
         rect(t, 15, 8, 16, 9, C.ink)
         put(t, 15, 10, C.ink); put(t, 16, 10, C.ink)
     elif kind == "shutter":
-        for x in range(6, 26, 3):
+        for x in range(9, 23, 3):
             t[arch & (xx == x)] = dl
             t[arch & (xx == x + 1)] = dd
-        t[arch & (yy == 8)] = dd
+        t[arch & ((yy == 7) | (yy == 12))] = dd
     elif kind == "boss":
         t[arch] = th.accent[0]
-        t[arch & ((xx == 6) | (xx == 25))] = C.bronze
+        t[arch & ((xx == 8) | (xx == 23))] = C.bronze
         t[arch & (yy == 10)] = C.bronze
         # a skull emblem over a big lock
         rect(t, 12, 3, 19, 8, C.frost)
@@ -527,6 +552,99 @@ def key_block(th, tall=None):
     return t
 
 
+DUNGEONS = ["d%d" % i for i in range(1, 10)]
+
+
+def door_crown(th, kind):
+    """The lintel of a door in the north face, drawn over the wall top above
+    it so that the door stands taller than the face: a stone beam with a
+    keystone, a gold crest with horns over the boss door, iron over a shutter."""
+    t = np.full((N, 32), KEY, np.int16)
+    frame = C.sun if kind == "boss" else th.accent[1] if kind == "key" else th.wall[2]
+    shade = C.bronze if kind == "boss" else th.face[1] if kind == "key" else th.face[0]
+    lit = C.white if kind == "boss" else th.wall[2]
+    rect(t, 4, 11, 27, 15, frame)
+    rect(t, 26, 11, 27, 15, shade)
+    hline(t, 4, 27, 11, lit)
+    vline(t, 4, 11, 15, lit)
+    hline(t, 3, 28, 10, th.face[0])
+    vline(t, 3, 10, 15, th.face[0])
+    vline(t, 28, 10, 15, th.face[0])
+    if kind == "shutter":
+        for x in (8, 23):
+            rect(t, x, 12, x + 1, 14, C.iron)
+            put(t, x, 12, C.mist)
+    # the keystone
+    rect(t, 13, 7, 18, 12, frame)
+    vline(t, 18, 7, 12, shade)
+    hline(t, 13, 18, 7, lit)
+    hline(t, 12, 19, 6, th.face[0])
+    vline(t, 12, 6, 10, th.face[0]); vline(t, 19, 6, 10, th.face[0])
+    hline(t, 13, 18, 13, shade)
+    if kind == "key":
+        rect(t, 15, 9, 16, 12, C.sun)
+        put(t, 15, 9, C.white)
+    if kind == "boss":
+        # horns curling up from the ends of the beam, a red gem in the keystone
+        for i, (dx, dy) in enumerate(((0, 0), (1, -1), (1, -2), (2, -3), (3, -4), (4, -4))):
+            put(t, 6 - dx, 10 + dy, C.sun if i < 4 else C.white)
+            put(t, 7 - dx, 10 + dy, C.bronze)
+            put(t, 25 + dx, 10 + dy, C.bronze)
+            put(t, 24 + dx, 10 + dy, C.sun if i < 4 else C.mist)
+        rect(t, 14, 9, 17, 12, C.blood)
+        rect(t, 14, 9, 15, 10, C.rose)
+        put(t, 17, 12, C.plum)
+    return t
+
+
+def tall_statue(th):
+    """A knight on a plinth, two tiles tall, carved in the wall's stone: a
+    crested helm whose slit glows in the place's accent colour, a shield on
+    his left arm, his sword planted before him. Lit from the top left."""
+    d, m, l = th.wall
+    t = np.vstack([floor_tex(th, "ts"), floor_tex(th, "ts")])
+    yy, xx = np.mgrid[0:32, 0:N]
+    # the plinth
+    rect(t, 1, 23, 14, 30, th.face[1])
+    hline(t, 1, 14, 23, th.face[2])
+    vline(t, 1, 23, 30, th.face[2])
+    vline(t, 14, 23, 30, th.face[0])
+    hline(t, 1, 14, 30, th.face[0])
+    hline(t, 2, 15, 31, th.floor[0])
+    hline(t, 3, 12, 26, th.face[0])
+    hline(t, 3, 12, 27, th.face[2])
+
+    def box(x0, y0, x1, y1):
+        return (xx >= x0) & (xx <= x1) & (yy >= y0) & (yy <= y1)
+    helm = box(5, 3, 10, 8) & ~(box(5, 3, 5, 3) | box(10, 3, 10, 3))
+    crest = box(7, 0, 8, 2) | box(6, 1, 9, 1)
+    shoulders = box(3, 9, 12, 11) & ~(box(3, 9, 3, 9) | box(12, 9, 12, 9))
+    torso = box(5, 11, 10, 18)
+    legs = box(5, 19, 7, 22) | box(9, 19, 11, 22)
+    shield = box(1, 11, 5, 18) & ~(box(1, 18, 1, 18) | box(5, 18, 5, 18)) | box(2, 19, 4, 19)
+    blade = box(11, 11, 12, 22)
+    hilt = box(10, 9, 13, 9) | box(11, 7, 12, 8)
+    body = helm | crest | shoulders | torso | legs
+    t[body] = m
+    t[body & (xx <= 6)] = l
+    t[body & (xx >= 10)] = d
+    t[box(5, 3, 10, 3) & helm] = l
+    hline(t, 6, 9, 5, C.ink)                     # the helm's slit and its glow
+    put(t, 6, 5, th.accent[1]); put(t, 9, 5, th.accent[2])
+    hline(t, 5, 10, 18, d)                        # belt
+    t[shield] = l
+    t[shield & ((xx == 5) | (yy >= 18))] = m
+    t[box(3, 13, 3, 16) | box(2, 14, 4, 14)] = th.accent[1]   # the shield's cross
+    t[blade] = th.face[2]
+    t[blade & (xx == 12)] = m
+    put(t, 11, 22, d); put(t, 12, 22, d)
+    t[hilt] = d
+    put(t, 11, 7, l)
+    shape = body | shield | blade | hilt
+    t[outline_mask_w(shape) & (yy < 23)] = C.ink if d != C.ink else th.face[0]
+    return t
+
+
 def statue(th):
     """A guardian statue on a plinth, in the wall's stone."""
     t = floor_tex(th, "st")
@@ -581,6 +699,18 @@ def add_theme(reg, th):
             continue
         add(kind, role, passv, (lambda fn=fn: fn(th)), note)
     EXTRAS.get(th.name, lambda A, add, th: None)(A, add, th)
+    # added later than the rest, so they come after every older id of the place
+    if th.name in DUNGEONS:
+        for kind, word in (("key", "key"), ("boss", "boss"), ("shutter", "shutter")):
+            for side in (0, 1):
+                add("%s_n_top_%s" % (word, "lr"[side]), "upper", FLOOR,
+                    (lambda kind=kind, side=side: door_crown(th, kind)[:, side * N:(side + 1) * N].copy()),
+                    "upper tile over the wall top above %s_n_%s: the door's lintel" % (word, "lr"[side])
+                    if side == 0 else "")
+    if th.name in DUNGEONS or th.name == "cave":
+        add("statue_tall_top", "wall", SOLID, lambda: tall_statue(th)[:N].copy(),
+            "a guardian statue two tiles tall, over statue_tall_bottom")
+        add("statue_tall_bottom", "wall", SOLID, lambda: tall_statue(th)[N:].copy())
 
 
 def two(fn, side):
@@ -802,7 +932,7 @@ def rune(th):
 
 def extras_d6(A, add, th):
     # lava pools (animated lava lives on the overworld sheet at 460)
-    lava = lambda: water_tex(0, (C.blood, C.plum, C.ember), "lava", motion=(1, 1))
+    lava = lambda: lava_tex(0)
     pieces_of(add, th, "lava", "hole", HOLE, lava, edge=C.ink)
     # the bars that close behind the hero in the cave (zone 23): two columns, three rows
     F = Allocator(A.reg, 1860, 1866, "d6")

@@ -50,6 +50,8 @@ class Canvas(Zone):
 
     def ground_tile(self, theme=None):
         theme = theme or self.theme
+        if not self.cat.has(theme + "_ground"):
+            return self.T(theme + "_floor")
         r = self.rng.random()
         if r < 0.78:
             return self.T(theme + "_ground")
@@ -160,7 +162,6 @@ class Canvas(Zone):
                     self.set(x, y, self.T(theme + "_rock_face"))
                 else:
                     self.set(x, y, self.T(p + n))
-                self.set_cells(x, y, 1 if y < y1 - 2 or x in (x0, x1 - 1) else (3 if y == y1 - 1 else 1))
 
     def tree(self, x, y, theme=None):
         theme = theme or self.theme
@@ -281,5 +282,9 @@ class Canvas(Zone):
                 self.upper[x][y] = 0
                 self.info[x][y] = 0
 
-    def place(self, kind, x, y, what, needs="-"):
-        self.placements.append((kind, x, y, what, needs))
+    def place(self, kind, x, y, what, needs="-", box=None):
+        """A fixed spot for the zone content; box is the part of it that must
+        not stand on solid ground (offset x, y and size)."""
+        if box is None:
+            box = (0, 0, 16, 16) if kind != "enemy" else (0, 8, 16, 16)
+        self.placements.append((kind, x, y, what, needs) + tuple(box))

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built maps against the exit table and the world plan, and the checker
+// itself against small worlds that each hold one fault.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../../tools/maps/MapCheck.h"
+
+namespace {
+
+using mapcheck::MapData;
+using mapcheck::Report;
+using mapcheck::World;
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& e : v) s += e + "\n";
+    return s;
+}
+
+TEST(MapValidation, BuiltMapsPassEveryCheckAndTheGameCanBeFinished) {
+    const std::string data = std::string(QUELVANE_SOURCE_DIR) + "/data";
+    if (!std::ifstream(data + "/map/carte1.map")) GTEST_SKIP() << "maps not built (tools/maps/build.py)";
+    std::vector<int> zones;
+    for (int z = 1; z <= 44; ++z) zones.push_back(z);
+    World w;
+    Report r;
+    w.load(data, zones, r);
+    w.loadPlacements(std::string(QUELVANE_SOURCE_DIR) + "/content/maps/placements.tsv");
+    // Every zone of the overworld, the home and the houses is built.
+    for (int z : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 28, 30, 32, 44}) EXPECT_TRUE(w.hasMap(z)) << z;
+    EXPECT_EQ(w.maps.at(1).w, 960);
+    EXPECT_EQ(w.maps.at(1).h, 1200);
+    EXPECT_EQ(w.maps.at(21).tile(15, 10), 303);
+    EXPECT_EQ(w.maps.at(21).info(15, 10), 1);
+    w.checkStatic(r);
+    w.checkWalk(r);
+    EXPECT_TRUE(r.errors.empty()) << joined(r.errors) << joined(r.lines);
+}
+
+// A world of two 320 x 240 screens side by side (zones 1 and 2), open ground
+// inside a frame of solid cells, with an edge crossing in the middle row.
+struct Fixture {
+    World w;
+    std::vector<ZoneExit> rows;
+    Fixture() {
+        for (int z : {1, 2}) {
+            MapData m;
+            m.zone = z;
+            m.w = 320; m.h = 240; m.tw = 20; m.th = 15;
+            m.tiles.assign(300, 0); m.upper.assign(300, 0); m.infos.assign(300, 0);
+            m.cells.assign(1200, 0);
+            for (int cx = 0; cx < 40; ++cx)
+                for (int cy = 0; cy < 30; ++cy)
+                    if (cx < 2 || cy < 2 || cx >= 38 || cy >= 28) m.setCell(cx, cy, 1);
+            // The crossing: rows 10..13 of cells open through the shared edge.
+            for (int cy = 10; cy < 14; ++cy) {
+                m.setCell(z == 1 ? 38 : 0, cy, 0); m.setCell(z == 1 ? 39 : 1, cy, 0);
+            }
+            w.maps[z] = m;
+        }
+        rows = {
+            {ExitEdge, 1, EdgeRight, ExitAny, ExitAny, ExitAny, ExitAny, GuardNone, 0, 0, 2, 1, 0, 3},
+            {ExitEdge, 2, EdgeLeft, ExitAny, ExitAny, ExitAny, ExitAny, GuardNone, 0, 0, 1, -1, 0, 2},
+        };
+    }
+    std::vector<std::string> errors() {
+        w.exits = rows;
+        Report r;
+        w.checkStatic(r);
+        return r.errors;
+    }
+};
+
+TEST(MapValidation, CheckerFindsEachFault) {
+    {
+        Fixture f;
+        EXPECT_TRUE(f.errors().empty()) << joined(f.errors());
+    }
+    struct Case {
+        const char* fault;
+        void (*make)(Fixture&);
+    };
+    const Case cases[] = {
+        {"sign without a text id", [](Fixture& f) { f.w.maps[1].tiles[5 * 15 + 5] = 34; }},
+        {"passable edge with no exit", [](Fixture& f) { f.rows.pop_back(); }},
+        {"edge arrival not walkable", [](Fixture& f) {
+             for (int cy = 10; cy < 14; ++cy) f.w.maps[2].setCell(3, cy, 1);
+         }},
+        {"is solid, a hole or deep water", [](Fixture& f) {
+             f.rows.push_back({ExitDoor, 1, 0, 100, 100, 115, 115, GuardNone, 0, 0, 2, 8, 8, 0});
+         }},
+        {"lies inside an exit", [](Fixture& f) {
+             f.rows.push_back({ExitDoor, 1, 0, 100, 100, 115, 115, GuardNone, 0, 0, 2, 100, 100, 0});
+             f.rows.push_back({ExitDoor, 2, 0, 96, 96, 120, 120, GuardNone, 0, 0, 1, 150, 150, 0});
+         }},
+        {"stands on solid ground", [](Fixture& f) {
+             f.w.placements.push_back({1, 4, 4, 0, 0, 16, 16, "heart", "piece 8", "-"});
+         }},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        c.make(f);
+        const std::string all = joined(f.errors());
+        EXPECT_NE(all.find(c.fault), std::string::npos) << c.fault << "\n" << all;
+    }
+}
+
+TEST(MapValidation, WalkReachesOnlyWhatTheItemsOpen) {
+    Fixture f;
+    // A wall across zone 1 with bushes in its gap: only the sword gets the hero through.
+    for (int cy = 0; cy < 30; ++cy) f.w.maps[1].setCell(32, cy, 1), f.w.maps[1].setCell(33, cy, 1);
+    for (int cy = 10; cy < 14; cy += 2) {
+        f.w.maps[1].tiles[16 * 15 + cy / 2] = 26;
+        for (int q = 0; q < 4; ++q) f.w.maps[1].setCell(32 + (q & 1), cy + (q >> 1), 1);
+    }
+    f.w.exits = f.rows;
+    // The walk starts in zone 21: give the fixture a door from it into zone 1.
+    MapData home = f.w.maps[2];
+    home.zone = 21;
+    f.w.maps[21] = home;
+    f.w.exits.push_back({ExitLeave, 21, 0, ExitAny, ExitAny, ExitAny, ExitAny, GuardNone, 0, 0, 1, 40, 100, 0});
+    for (int cx = 18; cx < 22; ++cx) f.w.maps[21].setCell(cx, 28, 0), f.w.maps[21].setCell(cx, 29, 0);
+    mapcheck::Items none, sword;
+    sword.has[mapcheck::Sword] = true;
+    EXPECT_FALSE(f.w.walk(none).zones.count(2));
+    EXPECT_TRUE(f.w.walk(sword).zones.count(2));
+}
+
+TEST(MapValidation, MapFormatRules) {
+    MapData m;
+    std::string err;
+    EXPECT_TRUE(mapcheck::parseMap("16 16 5 0 0 0 0 1 0 0 7 1 0 0 33", m, err)) << err;
+    EXPECT_EQ(m.tile(0, 0), 5);
+    EXPECT_EQ(m.info(0, 0), 33);
+    const char* bad[] = {
+        "15 16 5 0 0 0 0 0 0",            // not whole tiles
+        "5616 16",                        // wider than the grids
+        "16 16 5 0 0 0",                  // ends inside the tiles
+        "16 16 3200 0 0 0 0 0 0",         // tile id past the two sheets
+        "16 16 5 0 0 14 0 0 0",           // no such passability
+        "16 16 5 0 0 0 0 1 1 0 7 0",      // upper tile outside the map
+        "16 16 5 0 0 0 0 0 0 9",          // data after the lists
+        "16 16 5 0 x 0 0 0 0",            // not an integer
+    };
+    for (const char* text : bad) EXPECT_FALSE(mapcheck::parseMap(text, m, err)) << text;
+}
+
+}  // namespace

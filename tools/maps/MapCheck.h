@@ -1,0 +1,583 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Checks of the built maps against the exit table and the world plan, shared
+// by the quelvane-validate tool and the map validation test.
+//
+// Rules (the game's): passability 0 and 13 are walkable, 12 is deep water
+// (walkable with the flippers), -1 a hole, 1..11 solid. The hero stands at
+// (x, y) with his feet box 16 x 16 at (x, y + 8); he moves while 1 <= x <= width - 17
+// and 1 <= y, with the feet box inside the map.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "world/ZoneExits.h"
+
+namespace mapcheck {
+
+struct MapData {
+    int zone = 0;
+    int w = 0, h = 0;      // pixels
+    int tw = 0, th = 0;    // tiles
+    std::vector<int> tiles, upper, infos;  // [tx * th + ty]
+    std::vector<int> cells;                // [cx * (2 * th) + cy]
+    int tile(int tx, int ty) const {
+        return (tx < 0 || ty < 0 || tx >= tw || ty >= th) ? -1 : tiles[tx * th + ty];
+    }
+    int info(int tx, int ty) const {
+        return (tx < 0 || ty < 0 || tx >= tw || ty >= th) ? 0 : infos[tx * th + ty];
+    }
+    int cell(int cx, int cy) const {
+        return (cx < 0 || cy < 0 || cx >= 2 * tw || cy >= 2 * th) ? 1 : cells[cx * 2 * th + cy];
+    }
+    void setCell(int cx, int cy, int v) {
+        if (cx >= 0 && cy >= 0 && cx < 2 * tw && cy < 2 * th) cells[cx * 2 * th + cy] = v;
+    }
+};
+
+// Reads the game's map format strictly: every rule of the format and of the
+// grids (350 x 350 tiles at most) is checked; err says what is wrong.
+inline bool parseMap(const std::string& text, MapData& m, std::string& err) {
+    std::vector<long> v;
+    const char* p = text.c_str();
+    while (*p) {
+        while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
+        if (!*p) break;
+        char* end = nullptr;
+        const long n = std::strtol(p, &end, 10);
+        if (end == p) {
+            err = "not an integer at byte " + std::to_string(p - text.c_str());
+            return false;
+        }
+        v.push_back(n);
+        p = end;
+    }
+    size_t i = 0;
+    auto next = [&](long& out) {
+        if (i >= v.size()) return false;
+        out = v[i++];
+        return true;
+    };
+    long w = 0, h = 0;
+    if (!next(w) || !next(h)) { err = "no size"; return false; }
+    if (w <= 0 || h <= 0 || w > 5600 || h > 5600 || w % 16 || h % 16) {
+        err = "bad size " + std::to_string(w) + " x " + std::to_string(h);
+        return false;
+    }
+    m.w = int(w); m.h = int(h); m.tw = m.w / 16; m.th = m.h / 16;
+    m.tiles.assign(size_t(m.tw) * m.th, 0);
+    m.upper.assign(m.tiles.size(), 0);
+    m.infos.assign(m.tiles.size(), 0);
+    m.cells.assign(size_t(m.tw) * m.th * 4, 0);
+    for (int tx = 0; tx < m.tw; ++tx)
+        for (int ty = 0; ty < m.th; ++ty) {
+            long id = 0;
+            if (!next(id)) { err = "file ends inside the tiles"; return false; }
+            if (id < 0 || id > 3199) { err = "tile id " + std::to_string(id) + " out of 0..3199"; return false; }
+            m.tiles[size_t(tx) * m.th + ty] = int(id);
+            for (int q = 0; q < 4; ++q) {
+                long c = 0;
+                if (!next(c)) { err = "file ends inside the tiles"; return false; }
+                if (c < -1 || c > 13) { err = "passability " + std::to_string(c) + " out of -1..13"; return false; }
+                m.setCell(2 * tx + (q & 1), 2 * ty + (q >> 1), int(c));
+            }
+        }
+    for (int list = 0; list < 2; ++list) {
+        long n = 0;
+        if (!next(n) || n < 0 || n > long(m.tiles.size())) { err = "bad list count"; return false; }
+        for (long k = 0; k < n; ++k) {
+            long tx = 0, ty = 0, val = 0;
+            if (!next(tx) || !next(ty) || !next(val)) { err = "file ends inside a list"; return false; }
+            if (tx < 0 || ty < 0 || tx >= m.tw || ty >= m.th || tx > 349 || ty > 349) {
+                err = "list entry outside the map";
+                return false;
+            }
+            (list == 0 ? m.upper : m.infos)[size_t(tx) * m.th + ty] = int(val);
+        }
+    }
+    if (i != v.size()) { err = "data after the info list"; return false; }
+    return true;
+}
+
+// Everything the hero can own that changes where he can walk, in the plan's order.
+enum Item {
+    Sword, Gloves, Bombs, Hookshot, Lantern, Gloves2, Flippers, Hammer, FireRod, IceRod, Legend,
+    Crystals7, GateOpen, ItemCount
+};
+inline const char* itemName(int i) {
+    static const char* names[] = {"sword", "gloves", "bombs", "hookshot", "lantern", "upgraded gloves",
+                                  "flippers", "hammer", "fire rod", "ice rod", "legendary sword",
+                                  "seven crystals", "castle gate (story progress 7)"};
+    return names[i];
+}
+struct Items {
+    bool has[ItemCount] = {};
+};
+
+struct Placement {
+    int zone, x, y, bx, by, bw, bh;
+    std::string kind, what, needs;
+};
+
+inline bool isSign(int t) { return t == 33 || t == 34 || t == 36 || t == 2435 || t == 2437 || t == 2439; }
+
+// The passability of a zone once the hero's items have opened what they open.
+inline MapData opened(const MapData& m, const Items& it) {
+    MapData o = m;
+    auto fill = [&](int tx, int ty, int a, int b, int c, int d) {
+        o.setCell(2 * tx, 2 * ty, a); o.setCell(2 * tx + 1, 2 * ty, b);
+        o.setCell(2 * tx, 2 * ty + 1, c); o.setCell(2 * tx + 1, 2 * ty + 1, d);
+    };
+    for (int tx = 0; tx < m.tw; ++tx)
+        for (int ty = 0; ty < m.th; ++ty) {
+            const int t = m.tile(tx, ty);
+            bool clear = false;
+            if ((t == 26 || t == 385 || t == 48) && it.has[Sword]) clear = true;
+            if (t >= 30 && t <= 37 && it.has[Gloves]) clear = true;
+            if ((t == 38 || t == 39) && it.has[Gloves2]) clear = true;
+            if ((t == 393 || t == 126 || t == 1761 || t == 987) && it.has[Hammer]) clear = true;
+            if ((t == 918 || t == 919) && it.has[GateOpen]) clear = true;
+            if (clear) fill(tx, ty, 0, 0, 0, 0);
+            if ((t == 920 || t == 921) && it.has[GateOpen]) fill(tx, ty, 1, 1, 0, 0);
+            if (t == 960 && it.has[Hammer])
+                for (int dy = -2; dy <= 0; ++dy) fill(tx + 1, ty + dy, 0, 0, 0, 0);
+            if ((t == 532 || t == 790) && it.has[Bombs]) {
+                fill(tx, ty - 1, 3, 3, 1, 0);
+                fill(tx + 1, ty - 1, 3, 3, 0, 1);
+                fill(tx, ty, 1, 0, 1, 0);
+                fill(tx + 1, ty, 0, 1, 0, 1);
+            }
+        }
+    return o;
+}
+
+struct Report {
+    std::vector<std::string> errors;
+    std::vector<std::string> lines;  // the walk
+    void error(const std::string& s) { errors.push_back(s); }
+};
+
+inline std::string xy(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+class World {
+public:
+    std::map<int, MapData> maps;
+    std::vector<ZoneExit> exits;
+    std::vector<Placement> placements;
+
+    bool hasMap(int z) const { return maps.count(z) != 0; }
+
+    // Loads data/map/carte<N>.map for the zones given; missing files are skipped.
+    void load(const std::string& dataDir, const std::vector<int>& zones, Report& r) {
+        for (int z : zones) {
+            std::ifstream f(dataDir + "/map/carte" + std::to_string(z) + ".map");
+            if (!f) continue;
+            std::stringstream ss;
+            ss << f.rdbuf();
+            MapData m;
+            std::string err;
+            if (!parseMap(ss.str(), m, err)) {
+                r.error("zone " + std::to_string(z) + ": map file: " + err);
+                continue;
+            }
+            m.zone = z;
+            maps[z] = m;
+        }
+        int n = 0;
+        const ZoneExit* rows = ZoneExits::all(n);
+        exits.assign(rows, rows + n);
+    }
+
+    void loadPlacements(const std::string& path) {
+        std::ifstream f(path);
+        std::string line;
+        while (std::getline(f, line)) {
+            if (line.empty() || line[0] == '#' || line.compare(0, 4, "zone") == 0) continue;
+            std::vector<std::string> c;
+            std::stringstream ss(line);
+            std::string cell;
+            while (std::getline(ss, cell, '\t')) c.push_back(cell);
+            if (c.size() < 6) continue;
+            Placement p{std::atoi(c[0].c_str()), std::atoi(c[2].c_str()), std::atoi(c[3].c_str()), 0, 0, 16, 16,
+                        c[1], c[4], c[5]};
+            if (c.size() >= 10) {
+                p.bx = std::atoi(c[6].c_str()); p.by = std::atoi(c[7].c_str());
+                p.bw = std::atoi(c[8].c_str()); p.bh = std::atoi(c[9].c_str());
+            }
+            placements.push_back(p);
+        }
+    }
+
+    // -- walking ------------------------------------------------------
+    static bool walkableCell(int v, bool flippers) { return v == 0 || v == 13 || (flippers && v == 12); }
+
+    static bool standable(const MapData& m, int x, int y, bool flippers) {
+        if (x < 1 || y < 1 || x > m.w - 17 || y + 23 > m.h - 1) return false;
+        for (int cx = x >> 3; cx <= (x + 15) >> 3; ++cx)
+            for (int cy = (y + 8) >> 3; cy <= (y + 23) >> 3; ++cy)
+                if (!walkableCell(m.cell(cx, cy), flippers)) return false;
+        return true;
+    }
+
+    static bool inBarrier(int zone, int x, int y) { return zone == 9 && x >= 992 && x <= 1071 && y >= 496 && y <= 511; }
+
+    // Does the exit row fire with the hero at (x, y) in map m?
+    static bool fires(const ZoneExit& e, const MapData& m, int x, int y) {
+        auto in = [](int v, int lo, int hi) { return (lo == ExitAny || v >= lo) && (hi == ExitAny || v <= hi); };
+        switch (e.guard) {
+        case GuardHeroYAtLeast: if (y < e.guardA) return false; break;
+        case GuardHeroXBelow: if (x >= e.guardA) return false; break;
+        case GuardHeroXAtLeast: if (x < e.guardA) return false; break;
+        case GuardNone: case GuardTopEdge: break;
+        default: return false;  // room guards belong to dungeons and caves
+        }
+        switch (e.kind) {
+        case ExitEdge:
+            switch (e.side) {
+            case EdgeLeft: return x < 6 && in(y, e.y0, e.y1);
+            case EdgeRight: return x > m.w - 24 && in(y, e.y0, e.y1);
+            case EdgeTop: return y < 6 && in(x, e.x0, e.x1);
+            default: return y > m.h - 28 && in(x, e.x0, e.x1);
+            }
+        case ExitDoor: return in(x, e.x0, e.x1) && in(y, e.y0, e.y1);
+        case ExitLeave: return e.guard == GuardTopEdge ? y < 6 : y > m.h - 28;
+        default: return false;
+        }
+    }
+
+    // Where an edge row puts the hero in the neighbour (the zone-scroll rule).
+    static void edgeArrival(const ZoneExit& e, int x, int y, int& ax, int& ay) {
+        ax = x - 320 * e.tx;
+        ay = y - 240 * e.ty;
+        switch (e.direction) {
+        case 0: ay -= 36; break;
+        case 1: ay += 32; break;
+        case 2: ax -= 28; break;
+        default: ax += 28; break;
+        }
+    }
+
+    struct Seed { int zone, x, y; };
+
+    // Where each dungeon, cave or fountain without a map sends the hero back.
+    std::vector<const ZoneExit*> leavesOf(int zone) const {
+        std::vector<const ZoneExit*> out;
+        for (const ZoneExit& e : exits)
+            if (e.zone == zone && e.kind == ExitLeave) out.push_back(&e);
+        return out;
+    }
+
+    // What a place without a map needs before the hero comes back out of it
+    // through any of its ways (the world plan's order).
+    static bool placeDone(int zone, const Items& it) {
+        switch (zone) {
+        case 12: return it.has[Sword];
+        case 13: return it.has[Gloves];
+        case 14: return it.has[Hookshot];
+        case 15: return it.has[Lantern];
+        case 16: return it.has[Flippers];
+        case 17: return it.has[Hammer];
+        case 18: return it.has[FireRod];
+        case 19: return it.has[IceRod];
+        case 20: return it.has[Legend] && it.has[Crystals7];
+        default: return true;
+        }
+    }
+
+    struct Reach {
+        std::map<int, std::vector<unsigned char>> seen;  // per zone, one byte per pixel position
+        std::set<int> zones;                             // zones entered (with or without a map)
+        std::set<int> rowsFired;                         // indices into exits
+        bool stairway = false;
+        bool seenAt(const MapData& m, int x, int y) const {
+            auto it = seen.find(m.zone);
+            if (it == seen.end() || x < 0 || y < 0 || x >= m.w || y >= m.h) return false;
+            return it->second[size_t(y) * m.w + x] != 0;
+        }
+    };
+
+    Reach walk(const Items& it) const {
+        Reach r;
+        std::map<int, MapData> open;
+        for (const auto& kv : maps) open[kv.first] = opened(kv.second, it);
+        std::vector<Seed> work{{21, 152, 200}};
+        std::set<int> placesSeeded;
+        r.zones.insert(21);
+        auto seedPlace = [&](int zone, int ax, int ay) {
+            r.zones.insert(zone);
+            if (open.count(zone)) { work.push_back({zone, ax, ay}); return; }
+            // A place without a map: back out through the way in, or every way once it is done.
+            const bool done = placeDone(zone, it);
+            for (const ZoneExit* l : leavesOf(zone)) {
+                const bool sameRoom = l->guard != GuardRoom ||
+                                      (l->guardA == ax / 320 * 320 && l->guardB == ay / 240 * 240);
+                if (done || sameRoom) work.push_back({l->target, l->tx, l->ty});
+            }
+        };
+        while (!work.empty()) {
+            const Seed s = work.back();
+            work.pop_back();
+            auto mi = open.find(s.zone);
+            if (mi == open.end()) continue;
+            const MapData& m = mi->second;
+            std::vector<unsigned char>& seen = r.seen[m.zone];
+            if (seen.empty()) seen.assign(size_t(m.w) * m.h, 0);
+            const bool fl = it.has[Flippers];
+            auto ok = [&](int x, int y) {
+                return standable(m, x, y, fl) && !(inBarrier(m.zone, x, y) && !it.has[Crystals7]);
+            };
+            if (!ok(s.x, s.y) || seen[size_t(s.y) * m.w + s.x]) continue;
+            std::vector<std::pair<int, int>> q{{s.x, s.y}};
+            seen[size_t(s.y) * m.w + s.x] = 1;
+            std::vector<std::pair<int, int>> fresh;
+            while (!q.empty()) {
+                const auto p = q.back();
+                q.pop_back();
+                fresh.push_back(p);
+                static const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                for (const auto& dd : d) {
+                    const int nx = p.first + dd[0], ny = p.second + dd[1];
+                    if (nx < 0 || ny < 0 || nx >= m.w || ny >= m.h) continue;
+                    unsigned char& sv = seen[size_t(ny) * m.w + nx];
+                    if (sv || !ok(nx, ny)) continue;
+                    sv = 1;
+                    q.push_back({nx, ny});
+                }
+            }
+            // The hookshot pulls the hero over water and holes to a post.
+            if (it.has[Hookshot])
+                for (const auto& p : fresh) {
+                    if (p.first % 16 || (p.second + 8) % 16) continue;
+                    const int i = p.first / 16, j = (p.second + 8) / 16;
+                    static const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                    for (const auto& dd : d) {
+                        bool crossed = false;
+                        for (int k = 1; k <= 7; ++k) {
+                            const int ti = i + k * dd[0], tj = j + k * dd[1];
+                            if (ti < 0 || tj < 0 || ti >= m.tw || tj >= m.th) break;
+                            int solid = 0, post = 0, open4 = 0;
+                            for (int qd = 0; qd < 4; ++qd) {
+                                const int v = m.cell(2 * ti + (qd & 1), 2 * tj + (qd >> 1));
+                                if (v == 11) ++post;
+                                else if (v >= 1 && v <= 10) ++solid;
+                                else if (walkableCell(v, fl)) ++open4;
+                            }
+                            if (post == 4) {
+                                const int lx = 16 * (ti - dd[0]), ly = 16 * (tj - dd[1]) - 8;
+                                if (k >= 2 && crossed && ok(lx, ly)) work.push_back({m.zone, lx, ly});
+                                break;
+                            }
+                            if (solid) break;
+                            if (open4 < 4) crossed = true;
+                        }
+                    }
+                }
+            // Exits fired from the positions just reached.
+            for (size_t k = 0; k < exits.size(); ++k) {
+                const ZoneExit& e = exits[k];
+                if (e.zone != m.zone) continue;
+                for (const auto& p : fresh) {
+                    if (!fires(e, m, p.first, p.second)) continue;
+                    r.rowsFired.insert(int(k));
+                    if (e.kind == ExitEdge) {
+                        int ax, ay;
+                        edgeArrival(e, p.first, p.second, ax, ay);
+                        r.zones.insert(e.target);
+                        work.push_back({e.target, ax, ay});
+                    } else {
+                        seedPlace(e.target, e.tx, e.ty);
+                        break;
+                    }
+                }
+            }
+            if (m.zone == 9)
+                for (const auto& p : fresh)
+                    if (m.tile(p.first / 16, (p.second + 16) / 16) == 932) {
+                        if (!r.stairway) seedPlace(20, 1432, 136);
+                        r.stairway = true;
+                        break;
+                    }
+        }
+        return r;
+    }
+
+    static bool collects(const Reach& r, const MapData& m, int ox, int oy) {
+        // A pickup 16 x 16 at (ox, oy) is taken when the feet box meets it (less a margin).
+        for (int x = ox - 13; x < ox + 14; ++x)
+            for (int y = oy - 17; y < oy + 6; ++y)
+                if (r.seenAt(m, x, y)) return true;
+        return false;
+    }
+
+    // -- the checks -----------------------------------------------------
+    void checkStatic(Report& rep) const {
+        Items all;
+        for (bool& b : all.has) b = true;
+        std::map<int, MapData> open;
+        for (const auto& kv : maps) open[kv.first] = opened(kv.second, all);
+        for (const auto& kv : maps) {
+            const MapData& m = kv.second;
+            const std::string z = "zone " + std::to_string(m.zone) + ": ";
+            if (m.tw > 350 || m.th > 350) rep.error(z + "larger than the 350 x 350 grids");
+            for (int tx = 0; tx < m.tw; ++tx)
+                for (int ty = 0; ty < m.th; ++ty)
+                    if (isSign(m.tile(tx, ty)) && m.info(tx, ty) == 0)
+                        rep.error(z + "sign without a text id at tile " + xy(tx, ty));
+            // Edges the hero can stand on must belong to an edge exit.
+            if (m.zone >= 1 && m.zone <= 11) {
+                const MapData& o = open[m.zone];
+                int bad = 0, bx = 0, by = 0;
+                for (int x = 1; x <= m.w - 17; ++x)
+                    for (int y = 1; y + 23 <= m.h - 1; ++y) {
+                        if (!(x < 6 || x > m.w - 24 || y < 6 || y > m.h - 28)) {
+                            y = std::max(y, m.h - 29);
+                            continue;
+                        }
+                        if (!standable(o, x, y, true)) continue;
+                        bool covered = false;
+                        for (const ZoneExit& e : exits)
+                            if (e.zone == m.zone && e.kind == ExitEdge && fires(e, o, x, y)) covered = true;
+                        const bool onEdge = x < 6 || x > m.w - 24 || y < 6 || y > m.h - 28;
+                        bool door = false;
+                        for (const ZoneExit& e : exits)
+                            if (e.zone == m.zone && e.kind == ExitDoor && fires(e, o, x, y)) door = true;
+                        if (onEdge && !covered && !door) { if (!bad) { bx = x; by = y; } ++bad; }
+                    }
+                if (bad) rep.error(z + "passable edge with no exit at " + xy(bx, by) + " (" + std::to_string(bad) + " positions)");
+            }
+        }
+        for (const ZoneExit& e : exits) {
+            const std::string z = "zone " + std::to_string(e.zone) + " exit to " + std::to_string(e.target) + ": ";
+            if (e.kind == ExitEdge) {
+                if (!hasMap(e.zone) || !hasMap(e.target)) continue;
+                const MapData& m = open.at(e.zone);
+                const MapData& t = open.at(e.target);
+                int bad = 0, bx = 0, by = 0;
+                for (int x = 1; x <= m.w - 17; ++x)
+                    for (int y = 1; y + 23 <= m.h - 1; ++y) {
+                        if (!fires(e, m, x, y) || !standable(m, x, y, false)) continue;
+                        int ax, ay;
+                        edgeArrival(e, x, y, ax, ay);
+                        if (!standable(t, ax, ay, false)) { if (!bad) { bx = x; by = y; } ++bad; }
+                    }
+                if (bad) rep.error(z + "edge arrival not walkable, from " + xy(bx, by) + " (" + std::to_string(bad) + " positions)");
+                continue;
+            }
+            if (e.kind != ExitDoor && e.kind != ExitLeave) continue;
+            if (!hasMap(e.target)) continue;
+            const MapData& t = maps.at(e.target);
+            if (!standable(t, e.tx, e.ty, false)) {
+                rep.error(z + "arrival " + xy(e.tx, e.ty) + " is solid, a hole or deep water");
+                continue;
+            }
+            for (const ZoneExit& o : exits)
+                if (o.zone == e.target && fires(o, t, e.tx, e.ty))
+                    rep.error(z + "arrival " + xy(e.tx, e.ty) + " lies inside an exit of zone " + std::to_string(e.target));
+        }
+        for (const Placement& p : placements) {
+            auto mi = maps.find(p.zone);
+            if (mi == maps.end()) continue;
+            const MapData& m = mi->second;
+            bool solid = false;
+            for (int cx = (p.x + p.bx) >> 3; cx <= (p.x + p.bx + p.bw - 1) >> 3; ++cx)
+                for (int cy = (p.y + p.by) >> 3; cy <= (p.y + p.by + p.bh - 1) >> 3; ++cy) {
+                    const int v = m.cell(cx, cy);
+                    if (v >= 1 && v <= 11) solid = true;
+                }
+            if (solid) rep.error("zone " + std::to_string(p.zone) + ": " + p.kind + " " + p.what + " at " +
+                                 xy(p.x, p.y) + " stands on solid ground");
+        }
+    }
+
+    // The walk from the home with the items in the plan's order.
+    void checkWalk(Report& rep) const {
+        Items it;
+        Reach before = walk(it);
+        auto describe = [&](const Reach& a, const Reach& b) {
+            std::vector<std::string> parts;
+            std::string zs;
+            for (int z : b.zones) if (!a.zones.count(z)) zs += " " + std::to_string(z);
+            if (!zs.empty()) parts.push_back("places" + zs);
+            std::string ds;
+            for (int k : b.rowsFired)
+                if (!a.rowsFired.count(k) && exits[size_t(k)].kind == ExitDoor)
+                    ds += " " + std::to_string(exits[size_t(k)].zone) + "->" + std::to_string(exits[size_t(k)].target) +
+                          xy(exits[size_t(k)].x0, exits[size_t(k)].y0);
+            if (!ds.empty()) parts.push_back("doors" + ds);
+            std::string hs;
+            for (const Placement& p : placements) {
+                if (p.kind != "heart" && p.kind != "item") continue;
+                auto mi = maps.find(p.zone);
+                if (mi == maps.end()) continue;
+                if (!collects(a, mi->second, p.x, p.y) && collects(b, mi->second, p.x, p.y))
+                    hs += " " + p.what + " (zone " + std::to_string(p.zone) + ")";
+            }
+            if (!hs.empty()) parts.push_back("pickups" + hs);
+            std::string out;
+            for (const std::string& s : parts) out += (out.empty() ? "" : "; ") + s;
+            return out.empty() ? std::string("nothing new on the overworld") : out;
+        };
+        rep.lines.push_back("start (home, zone 21): " + describe(Reach(), before));
+        for (int item = 0; item < ItemCount; ++item) {
+            bool available = false;
+            std::string where;
+            switch (item) {
+            case Sword: available = hasMap(1) && collects(before, maps.at(1), 800, 1080); where = "zone 1 (800, 1080)"; break;
+            case Gloves: available = before.zones.count(12) && placeDone(12, it); where = "forest temple (zone 12)"; break;
+            case Bombs: available = before.zones.count(32) != 0; where = "the village chief (zone 32)"; break;
+            case Hookshot: available = before.zones.count(13) && placeDone(13, it); where = "water temple (zone 13)"; break;
+            case Lantern: available = before.zones.count(14) && placeDone(14, it); where = "mountain temple (zone 14)"; break;
+            case Gloves2: available = before.zones.count(35) && it.has[Gloves]; where = "the smith (zone 35)"; break;
+            case Flippers: available = before.zones.count(15) && placeDone(15, it); where = "desert temple (zone 15)"; break;
+            case Hammer: available = before.zones.count(16) && placeDone(16, it); where = "dark temple (zone 16)"; break;
+            case FireRod: available = before.zones.count(17) && placeDone(17, it); where = "fire temple (zone 17)"; break;
+            case IceRod: available = before.zones.count(18) && placeDone(18, it); where = "ice temple (zone 18)"; break;
+            case Legend: available = before.zones.count(19) && placeDone(19, it); where = "hidden temple (zone 19)"; break;
+            case Crystals7: available = it.has[IceRod]; where = "the seven temples 12 .. 18"; break;
+            case GateOpen: available = before.stairway && it.has[Legend]; where = "Imara led out of the depths (zone 20 by the stairway)"; break;
+            default: break;
+            }
+            if (!available) {
+                rep.error(std::string("walk: the ") + itemName(item) + " cannot be had (" + where + " not reached)");
+                break;
+            }
+            it.has[item] = true;
+            Reach after = walk(it);
+            rep.lines.push_back(std::string(itemName(item)) + " from " + where + ": " + describe(before, after));
+            before = std::move(after);
+        }
+        // What stays out of reach with everything.
+        for (size_t k = 0; k < exits.size(); ++k) {
+            const ZoneExit& e = exits[k];
+            if (!hasMap(e.zone) || before.rowsFired.count(int(k))) continue;
+            if (e.guard != GuardNone && e.guard != GuardHeroYAtLeast && e.guard != GuardHeroXBelow &&
+                e.guard != GuardHeroXAtLeast && e.guard != GuardTopEdge)
+                continue;
+            rep.error("zone " + std::to_string(e.zone) + ": exit to " + std::to_string(e.target) + " at " +
+                      xy(e.x0, e.y0) + " is not reachable on foot");
+        }
+        for (const Placement& p : placements) {
+            if (p.kind != "heart" && p.kind != "item") continue;
+            auto mi = maps.find(p.zone);
+            if (mi == maps.end()) continue;
+            if (!collects(before, mi->second, p.x, p.y))
+                rep.error("zone " + std::to_string(p.zone) + ": " + p.what + " at " + xy(p.x, p.y) + " is never reachable");
+        }
+        bool final = false;
+        for (size_t k = 0; k < exits.size(); ++k)
+            if (exits[k].zone == 9 && exits[k].target == 20 && exits[k].x0 == 1024 && before.rowsFired.count(int(k)))
+                final = true;
+        rep.lines.push_back(final ? "the castle gate leads to the last dungeon: the game can be finished"
+                                  : "the castle gate is never reached");
+        if (!final) rep.error("walk: the castle gate is never reached");
+    }
+};
+
+}  // namespace mapcheck

@@ -1,0 +1,756 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""First drafts of the overworld, the home and the houses, written as Tiled
+maps into content/maps/. Run once to start the maps; afterwards the TMX
+files are the sources and designers edit them in Tiled.
+
+    /usr/bin/python3 tools/maps/draft/draft.py [--zones 1,2,...]
+"""
+import argparse
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+sys.path.insert(0, HERE)
+from mapslib import Catalogue, MAPS_DIR, write_tmx  # noqa: E402
+from canvas import Canvas  # noqa: E402
+
+# Where each zone's border opens onto its neighbour (tile ranges along the
+# edge, inclusive). Both sides of a crossing use the same world stretch.
+CROSSINGS = {
+    1: [("L", 11, 14), ("L", 50, 53), ("B", 20, 23)],
+    2: [("R", 5, 8), ("R", 44, 47), ("T", 40, 43), ("B", 70, 73), ("L", 30, 33)],
+    3: [("T", 110, 113), ("T", 20, 23), ("R", 30, 33), ("L", 20, 23)],
+    4: [("R", 11, 14), ("B", 60, 63), ("L", 20, 23)],
+    5: [("R", 20, 23), ("B", 30, 33), ("B", 110, 113)],
+    6: [("T", 20, 23), ("L", 14, 17), ("L", 60, 63)],
+    7: [("R", 20, 23), ("T", 20, 23), ("B", 40, 43)],
+    8: [("R", 30, 33), ("B", 40, 43), ("T", 10, 13), ("L", 36, 39)],
+    9: [("R", 36, 39), ("T", 30, 33), ("B", 20, 23)],
+    10: [("T", 40, 43), ("R", 20, 23)],
+    11: [("L", 20, 23)],
+}
+
+SIZES = {1: (60, 75), 2: (100, 60), 3: (140, 60), 4: (120, 45), 5: (140, 45), 6: (60, 90),
+         7: (120, 60), 8: (60, 60), 9: (100, 60), 10: (160, 45), 11: (60, 45)}
+THEMES = {1: "forest", 2: "plains", 3: "lake", 4: "mountain", 5: "desert", 6: "dark",
+          7: "volcano", 8: "plains", 9: "plains", 10: "snow", 11: "forest"}
+
+
+def border(c, thickness=2, thin=()):
+    """The wood all around the zone, open at the crossings; thin lists tiles
+    that stay open ground inside the ring."""
+    w, h = c.w, c.h
+    mask = {(x, y) for x in range(w) for y in range(h)
+            if x < thickness or y < thickness or x >= w - thickness or y >= h - thickness}
+    for side, lo, hi in CROSSINGS[c.number]:
+        for t in range(lo, hi + 1):
+            for d in range(thickness + 1):
+                if side == "L":
+                    mask.discard((d, t))
+                elif side == "R":
+                    mask.discard((w - 1 - d, t))
+                elif side == "T":
+                    mask.discard((t, d))
+                else:
+                    mask.discard((t, h - 1 - d))
+    for p in thin:
+        mask.discard(p)
+    c.wood(mask)
+    return mask
+
+
+def gate_path(c, side, lo, hi, depth=6):
+    """A path from a crossing into the zone."""
+    w, h = c.w, c.h
+    if side == "L":
+        m = c.rect(0, lo, depth, hi + 1)
+    elif side == "R":
+        m = c.rect(w - depth, lo, w, hi + 1)
+    elif side == "T":
+        m = c.rect(lo, 0, hi + 1, depth)
+    else:
+        m = c.rect(lo, h - depth, hi + 1, h)
+    return m
+
+
+def paths(c, rects):
+    mask = set()
+    for r in rects:
+        mask |= c.rect(*r)
+    for side, lo, hi in CROSSINGS.get(c.number, []):
+        mask |= gate_path(c, side, lo, hi)
+    mask = {(x, y) for (x, y) in mask if c.inside(x, y)}
+    c.path(mask)
+    return mask
+
+
+def clear_box(c, px, py, w=16, h=16, theme=None):
+    """Open ground under a placement (pixel box)."""
+    for x in range(px // 16, (px + w - 1) // 16 + 1):
+        for y in range(py // 16, (py + h - 1) // 16 + 1):
+            if not c.walkable_tile(x, y):
+                c.set(x, y, c.ground_tile(theme))
+
+
+def ring(x0, y0, x1, y1):
+    """The tiles around a rectangle (x1, y1 exclusive), one tile thick."""
+    out = set()
+    for x in range(x0 - 1, x1 + 1):
+        out.add((x, y0 - 1))
+        out.add((x, y1))
+    for y in range(y0, y1):
+        out.add((x0 - 1, y))
+        out.add((x1, y))
+    return out
+
+
+def pocket(c, x0, y0, x1, y1, gate, obstacle, wall="wood"):
+    """A walled pocket (inner rectangle x0..x1-1, y0..y1-1) whose only way in
+    is the gate tiles, filled with the obstacle tile (or deep water when
+    obstacle is 'water')."""
+    outer = set()
+    for x in range(x0 - 2, x1 + 2):
+        for y in range(y0 - 2, y1 + 2):
+            if not (x0 <= x < x1 and y0 <= y < y1):
+                outer.add((x, y))
+    gates = set(gate)
+    for (gx, gy) in list(gate):
+        # A gate goes through both rings of the wall.
+        if gy in (y1, y1 + 1):
+            gates |= {(gx, y1), (gx, y1 + 1)}
+        elif gy in (y0 - 1, y0 - 2):
+            gates |= {(gx, y0 - 1), (gx, y0 - 2)}
+        elif gx in (x1, x1 + 1):
+            gates |= {(x1, gy), (x1 + 1, gy)}
+        elif gx in (x0 - 1, x0 - 2):
+            gates |= {(x0 - 1, gy), (x0 - 2, gy)}
+    gate = sorted(gates)
+    outer -= gates
+    c.clear(c.rect(x0, y0, x1, y1))
+    if wall == "wood":
+        c.wood(outer, edge_inside=True)
+    else:
+        for (x, y) in outer:
+            c.set(x, y, wall)
+    for (x, y) in gate:
+        if obstacle == "water":
+            c.set(x, y, c.T("water_deep"), cells=12)
+        else:
+            c.set(x, y, obstacle)
+
+
+def water_moat(c, x0, y0, x1, y1, width=2):
+    """Deep water all around an inner rectangle: an island."""
+    m = set()
+    for x in range(x0 - width, x1 + width):
+        for y in range(y0 - width, y1 + width):
+            if not (x0 <= x < x1 and y0 <= y < y1):
+                m.add((x, y))
+    c.water(m)
+
+
+# ---------------------------------------------------------------- zones
+def zone1(cat):
+    c = Canvas(cat, 1, *SIZES[1], "forest")
+    T = c.T
+    paths(c, [(28, 36, 32, 66), (8, 50, 32, 54), (20, 54, 24, 75), (32, 62, 52, 66), (50, 62, 54, 70),
+              (38, 22, 41, 36), (28, 20, 32, 24), (30, 20, 52, 23), (48, 19, 52, 23), (2, 11, 40, 15),
+              (38, 8, 41, 24), (48, 8, 52, 20), (54, 2, 58, 10)])
+    border(c, thin=[(1, y) for y in range(38, 44)])
+    # The belt of woods between the home and the temples; the sword opens it.
+    belt = c.rect(2, 24, 38, 26) | c.rect(41, 24, 58, 26)
+    c.wood(belt)
+    for x in (38, 39, 40):
+        for y in (24, 25):
+            c.set(x, y, T("bush"))
+    c.tree(20, 28)
+    c.tree(44, 30)
+    c.tree(12, 40)
+    c.scatter_trees(4, 28, 56, 72, 26, keep=c.rect(26, 30, 35, 40) | c.rect(45, 64, 56, 72)
+                    | c.rect(34, 64, 40, 70) | c.rect(6, 58, 12, 64) | c.rect(0, 38, 4, 44)
+                    | c.rect(52, 50, 60, 72) | c.rect(8, 66, 14, 75))
+    c.scatter_trees(4, 3, 56, 22, 10, keep=c.rect(24, 12, 56, 24) | c.rect(2, 4, 10, 12) | c.rect(16, 14, 21, 19)
+                    | c.rect(28, 3, 38, 8) | c.rect(44, 0, 60, 12))
+    # Home: its door is the trigger at (464, 552).
+    c.house(29, 35)
+    c.fill_ground(33, 33, 36, 36)
+    c.sign(33, 36, 11, T("sign_grass"))
+    # The forest temple's two doors, (464, 304) and (784, 288).
+    c.temple(29, 19, "forest", width=8)
+    c.temple(49, 18, "forest", width=8)
+    c.sign(27, 21, 48, T("sign_grass"))
+    # The dark temple's back door (784, 64), behind heavy stones.
+    c.temple(49, 4, "forest", width=6, height=5)
+    c.wood(c.rect(45, 5, 49, 10))
+    c.wood(c.rect(51, 5, 53, 10))
+    c.fill_ground(49, 5, 51, 9)
+    c.set(49, 9, T("stone_heavy_grass"))
+    c.set(50, 9, T("stone_heavy_grass"))
+    # The fountain: a cracked cliff at the top edge (bombs, flag (0, 0)).
+    c.cave(55, 0, cracked="high", around=2)
+    c.clear(c.rect(54, 2, 58, 5))
+    # West crossing to the plains: light stones.
+    c.wood(c.rect(2, 44, 7, 50))
+    c.wood(c.rect(2, 54, 7, 60))
+    for y in range(50, 54):
+        c.set(4, y, T("stone_grass"))
+        c.set(5, y, T("stone_grass"))
+    # South crossing to the dark land: a stream (flippers).
+    c.wood(c.rect(14, 66, 20, 73))
+    c.wood(c.rect(24, 66, 30, 73))
+    c.water(c.rect(20, 67, 24, 69))
+    # Pieces of heart: 8 (80, 112) behind heavy stones, 9 (288, 272) in the
+    # north woods, 10 (144, 896) behind light stones, 11 (144, 1168) behind water.
+    pocket(c, 3, 5, 8, 9, [(5, 10), (6, 10)], T("stone_heavy_grass"))
+    pocket(c, 8, 55, 11, 58, [(11, 56), (12, 56)], T("stone_grass"))
+    # The last piece lies by the bottom edge, on an island of the pond.
+    c.water(c.rect(6, 68, 13, 74))
+    c.clear(c.rect(8, 71, 11, 74))
+    # Keep the bottom edge closed under the island (one tile of wood).
+    c.wood(c.rect(6, 74, 13, 75))
+    c.clear(c.rect(8, 71, 11, 74))
+    for (px, py) in ((80, 112), (288, 272), (144, 896), (144, 1168), (800, 1080)):
+        clear_box(c, px, py)
+    enemies = [(4, 592, 1064), (4, 592, 1081), (4, 128, 976), (4, 16, 640), (3, 896, 1008), (3, 896, 1120),
+               (3, 896, 832), (1, 720, 432), (1, 864, 432), (1, 480, 80), (1, 560, 80)]
+    for t, x, y in enemies:
+        box = {1: (0, 10, 16, 16), 3: (0, 1, 28, 16), 4: (0, 1, 16, 16)}[t]
+        clear_box(c, x + box[0], y + box[1], box[2], box[3])
+        c.place("enemy", x, y, "type %d" % t, box=box)
+    c.place("heart", 80, 112, "piece 8", "gloves2")
+    c.place("heart", 288, 272, "piece 9", "sword")
+    c.place("heart", 144, 896, "piece 10", "gloves")
+    c.place("heart", 144, 1168, "piece 11", "flippers")
+    c.place("item", 800, 1080, "sword", "-")
+    return c
+
+
+def zone2(cat):
+    c = Canvas(cat, 2, *SIZES[2], "plains")
+    T = c.T
+    paths(c, [(6, 30, 96, 33), (40, 6, 44, 33), (70, 30, 74, 56), (72, 40, 74, 44), (82, 5, 96, 9),
+              (82, 5, 86, 33)])
+    border(c)
+    c.scatter_trees(4, 4, 86, 56, 40, keep=c.rect(66, 33, 80, 44) | c.rect(4, 26, 98, 36)
+                    | c.rect(36, 2, 48, 30) | c.rect(66, 40, 78, 60) | c.rect(80, 2, 98, 12)
+                    | c.rect(20, 10, 30, 18) | c.rect(52, 46, 60, 52))
+    c.house(72, 39)
+    c.sign(75, 41, 13)
+    c.sign(44, 34, 14)
+    # The river of the east: the crossing to the dark land lies beyond it.
+    c.water(c.rect(86, 36, 89, 58))
+    c.water(c.rect(86, 35, 98, 38))
+    c.clear(c.rect(89, 38, 98, 58))
+    c.path(c.rect(90, 44, 100, 48))
+    # Piece 12 in the open, 13 behind light stones, 14 on an island that the
+    # hookshot reaches from its post.
+    c.place("heart", 24 * 16, 14 * 16, "piece 12", "-")
+    pocket(c, 54, 47, 58, 50, [(56, 51), (57, 51)], T("stone_grass"))
+    c.place("heart", 55 * 16, 48 * 16, "piece 13", "gloves")
+    c.water(c.rect(8, 42, 20, 54))
+    c.clear(c.rect(12, 46, 16, 50))
+    c.set(13, 46, T("fence_post"))
+    c.place("heart", 14 * 16, 48 * 16, "piece 14", "hookshot")
+    for t, x, y in ((1, 300, 150), (1, 900, 300), (5, 1200, 400), (7, 500, 700), (8, 1300, 200),
+                    (52, 1100, 560), (52, 1180, 580)):
+        clear_box(c, x, y + 8)
+        c.place("enemy", x, y, "type %d" % t)
+    for p in c.placements:
+        if p[0] == "heart":
+            clear_box(c, p[1], p[2])
+    return c
+
+
+def zone3(cat):
+    c = Canvas(cat, 3, *SIZES[3], "lake")
+    T = c.T
+    paths(c, [(20, 2, 24, 10), (6, 8, 120, 11), (110, 2, 114, 11), (6, 8, 10, 50), (2, 20, 10, 24),
+              (66, 11, 70, 15), (10, 55, 42, 58), (106, 30, 138, 34), (6, 48, 10, 58)])
+    border(c)
+    # The lake fills the middle; its east shore is cut off by water (flippers).
+    lake = c.rect(30, 16, 106, 46) | c.rect(96, 44, 106, 58) | c.rect(104, 14, 138, 18)
+    c.water(lake)
+    c.clear(c.rect(60, 24, 76, 38))
+    water_moat(c, 60, 24, 76, 38, 0)
+    c.scatter_trees(12, 2, 28, 50, 10, keep=c.rect(6, 6, 28, 30) | c.rect(18, 44, 42, 58))
+    c.scatter_trees(108, 20, 136, 56, 8, keep=c.rect(104, 28, 140, 36))
+    c.scatter_trees(30, 2, 100, 8, 10, keep=c.rect(60, 2, 76, 16))
+    # Water temple on the north shore; ice temple on the island.
+    c.temple(67, 12, "lake", width=8, height=5)
+    c.sign(65, 13, 49)
+    c.temple(67, 34, "lake", width=8, height=5)
+    # Cave 22: a cracked cliff in the west (bombs, flag (0, 1)) and a low
+    # cracked wall in the south (bombs, flags (0, 1) and (0, 2)).
+    c.cave(16, 24, cracked="high", around=2)
+    c.cave(36, 50, cracked="low", around=2)
+    # The fountain of the lake, behind light stones.
+    c.cave(23, 50, around=2)
+    c.wood(c.rect(19, 52, 23, 55))
+    c.wood(c.rect(25, 52, 29, 55))
+    c.clear(c.rect(23, 52, 25, 54))
+    c.set(23, 54, T("stone_grass"))
+    c.set(24, 54, T("stone_grass"))
+    c.sign(12, 10, 15)
+    c.sign(108, 10, 16)
+    c.place("heart", 90 * 16, 6 * 16, "piece 15", "-")
+    c.water(c.rect(40, 2, 50, 7))
+    c.clear(c.rect(43, 3, 47, 6))
+    c.set(44, 3, T("fence_post"))
+    c.place("heart", 45 * 16, 4 * 16, "piece 16", "hookshot")
+    c.place("heart", 130 * 16, 50 * 16, "piece 17", "flippers")
+    for t, x, y in ((21, 700, 500), (21, 1100, 400), (9, 300, 300), (10, 1700, 150), (26, 500, 850),
+                    (9, 1900, 700)):
+        c.place("enemy", x, y, "type %d" % t)
+    for p in c.placements:
+        if p[0] == "heart" or (p[0] == "enemy" and p[3] != "type 21"):
+            clear_box(c, p[1], p[2] + 8)
+    return c
+
+
+def zone4(cat):
+    c = Canvas(cat, 4, *SIZES[4], "mountain")
+    T = c.T
+    paths(c, [(60, 30, 64, 45), (56, 11, 118, 15), (56, 6, 60, 34), (2, 20, 40, 24), (20, 15, 24, 24),
+              (36, 15, 40, 24), (30, 22, 34, 40)])
+    border(c)
+    # The river that splits the mountains; a post on its west bank.
+    c.water(c.rect(50, 2, 53, 43))
+    c.set(47, 8, T("fence_post"))
+    for y in range(2, 43):
+        if y not in range(6, 11):
+            pass
+    # Cliffs.
+    c.cliff(4, 3, 16, 12)
+    c.cliff(70, 14, 86, 22)
+    c.cliff(92, 24, 110, 32)
+    c.cliff(6, 30, 22, 40)
+    c.cliff(64, 34, 76, 42)
+    c.temple(21, 14, "mountain", width=8)
+    c.temple(37, 14, "mountain", width=8)
+    c.sign(24, 16, 50)
+    c.sign(96, 11, 17)
+    c.sign(6, 25, 18)
+    c.place("heart", 100 * 16, 38 * 16, "piece 18", "-")
+    pocket(c, 78, 36, 82, 39, [(80, 40), (81, 40)], T("stone_heavy_dirt"))
+    c.place("heart", 79 * 16, 37 * 16, "piece 19", "gloves2")
+    pocket(c, 42, 34, 46, 37, [(44, 38), (45, 38)], T("stake_dirt"))
+    c.place("heart", 43 * 16, 35 * 16, "piece 20", "hammer")
+    for t, x, y in ((8, 1500, 300), (11, 900, 500), (13, 400, 420), (23, 1700, 600), (25, 200, 300)):
+        c.place("enemy", x, y, "type %d" % t)
+    for p in c.placements:
+        clear_box(c, p[1], p[2] + 8)
+    return c
+
+
+def zone5(cat):
+    c = Canvas(cat, 5, *SIZES[5], "desert")
+    T = c.T
+    paths(c, [(100, 16, 138, 20), (100, 14, 102, 28), (100, 25, 126, 28), (110, 17, 114, 45),
+              (30, 16, 34, 45), (20, 33, 114, 36), (60, 16, 100, 19)])
+    border(c)
+    # The village of the smith: houses 34 .. 38.
+    c.house(121, 13)
+    c.house(121, 23)
+    c.house(112, 13)
+    c.house(103, 23)
+    c.house(103, 13)
+    c.sign(108, 16, 19)
+    # The fountain of the desert, behind a cracked cliff (bombs, flag (0, 3)).
+    c.cave(131, 23, cracked="high", around=2)
+    c.clear(c.rect(130, 25, 134, 28))
+    # The desert temple behind heavy stones.
+    c.temple(30, 9, "desert", width=8)
+    c.sign(28, 11, 51)
+    c.wood(c.rect(22, 14, 30, 16))
+    c.wood(c.rect(34, 14, 42, 16))
+    for x in range(30, 34):
+        c.set(x, 14, T("stone_heavy_dirt"))
+        c.set(x, 15, T("stone_heavy_dirt"))
+    c.wood(c.rect(22, 2, 24, 14))
+    c.wood(c.rect(40, 2, 42, 14))
+    # Oasis.
+    c.water(c.rect(60, 26, 70, 32), family="oasis_shore", deep=T("oasis_water"))
+    # The south: a line of rocks with heavy stones where the roads to the
+    # castle and the village come up.
+    c.wood(c.rect(2, 37, 138, 39))
+    for x in list(range(30, 34)) + list(range(110, 114)):
+        c.set(x, 37, T("stone_heavy_dirt"))
+        c.set(x, 38, T("stone_heavy_dirt"))
+    for _ in range(1):
+        c.scatter(4, 4, 136, 42, T("desert_cactus"), 60, keep=c.rect(98, 8, 128, 30) | c.rect(18, 6, 46, 36)
+                  | c.rect(126, 18, 140, 30) | c.rect(56, 22, 74, 36) | c.rect(0, 32, 140, 45))
+    c.sign(112, 34, 20)
+    c.place("heart", 64 * 16, 24 * 16, "piece 21", "-")
+    pocket(c, 4, 4, 8, 7, [(6, 8), (7, 8)], T("stone_heavy_dirt"))
+    c.place("heart", 5 * 16, 5 * 16, "piece 22", "gloves2")
+    for t, x, y in ((14, 1300, 300), (22, 800, 200), (27, 500, 600), (29, 1500, 550)):
+        c.place("enemy", x, y, "type %d" % t)
+    for p in c.placements:
+        clear_box(c, p[1], p[2] + 8)
+    return c
+
+
+def zone6(cat):
+    c = Canvas(cat, 6, *SIZES[6], "dark")
+    T = c.T
+    paths(c, [(20, 2, 24, 70), (2, 14, 24, 18), (2, 60, 46, 64), (8, 44, 46, 47), (42, 40, 46, 68),
+              (28, 22, 32, 47), (12, 64, 16, 68), (44, 64, 48, 86), (8, 47, 12, 50), (28, 52, 32, 56)])
+    border(c)
+    # The village of the spirits: houses 39 .. 43.
+    c.house(43, 40)
+    c.house(13, 64)
+    c.house(29, 52)
+    c.house(43, 64)
+    c.house(10, 48)
+    c.sign(19, 44, 21)
+    # The dark temple.
+    c.temple(30, 20, "dark", width=8)
+    c.sign(28, 22, 52)
+    # The cave to the secret land.
+    c.cave(52, 80, around=2)
+    c.wood(c.rect(48, 82, 50, 88))
+    c.wood(c.rect(56, 82, 58, 88))
+    c.wood(c.rect(50, 86, 56, 88))
+    c.clear(c.rect(50, 82, 56, 86))
+    for y in (83, 84):
+        c.set(48, y, T("stake_dirt"))
+        c.set(49, y, T("stake_dirt"))
+    c.sign(46, 81, 22)
+    c.water(c.rect(34, 70, 46, 80), family="water_shore")
+    c.scatter(34, 2, 56, 40, T("dark_dead_tree"), 20)
+    c.scatter(4, 70, 30, 86, T("dark_gravestone"), 12)
+    c.place("heart", 40 * 16, 74 * 16, "piece 23", "flippers")
+    c.clear(c.rect(39, 73, 42, 76))
+    pocket(c, 50, 6, 54, 9, [(52, 10), (53, 10)], T("stake_dirt"))
+    c.place("heart", 51 * 16, 7 * 16, "piece 24", "hammer")
+    for t, x, y in ((18, 300, 400), (26, 700, 300), (32, 400, 1200), (33, 300, 1250), (12, 600, 900)):
+        c.place("enemy", x, y, "type %d" % t)
+    for p in c.placements:
+        if p[0] != "heart" or p[3] != "piece 23":
+            clear_box(c, p[1], p[2] + 8)
+    return c
+
+
+def zone7(cat):
+    c = Canvas(cat, 7, *SIZES[7], "volcano")
+    T = c.T
+    paths(c, [(20, 2, 24, 26), (20, 20, 118, 24), (40, 20, 44, 60), (58, 24, 62, 36), (74, 24, 78, 36),
+              (26, 4, 32, 8)])
+    border(c)
+    # The fountain of the volcano (bombs, flag (0, 4)).
+    c.cave(28, 2, cracked="high", around=2)
+    c.clear(c.rect(27, 4, 31, 7))
+    # A lava flow cuts the south from the north; the rock heap is the way
+    # through (hammer, flag (0, 6)).
+    lava = c.rect(2, 28, 118, 31)
+    for (x, y) in lava:
+        c.set(x, y, T("lava"))
+    for x in range(40, 43):
+        for y in range(27, 30):
+            c.set(x, y, T("rock_heap_%d%d" % (y - 27, x - 40)))
+    c.fill(40, 30, 43, 31, T("volcano_path_c"))
+    c.fill(40, 26, 43, 27, T("volcano_path_c"))
+    # The fire temple's two doors, south of the lava.
+    c.temple(60, 40, "volcano", width=8)
+    c.temple(76, 40, "volcano", width=8)
+    c.path(c.rect(40, 42, 80, 45) | c.rect(60, 41, 62, 44) | c.rect(76, 41, 78, 44))
+    c.sign(58, 42, 53)
+    c.sign(18, 12, 23)
+    c.sign(44, 34, 24)
+    c.scatter(4, 4, 116, 56, T("volcano_boulder"), 50, keep=c.rect(16, 0, 46, 60) | c.rect(54, 30, 84, 46)
+              | c.rect(0, 18, 120, 26) | c.rect(26, 0, 34, 10))
+    c.place("heart", 100 * 16, 10 * 16, "piece 25", "-")
+    pocket(c, 100, 48, 104, 51, [(102, 52), (103, 52)], T("stone_heavy_dirt"))
+    c.place("heart", 101 * 16, 49 * 16, "piece 26", "gloves2")
+    for t, x, y in ((29, 900, 200), (34, 1500, 250), (37, 500, 700), (42, 1200, 800)):
+        c.place("enemy", x, y, "type %d" % t)
+    for p in c.placements:
+        clear_box(c, p[1], p[2] + 8)
+    return c
+
+
+def zone8(cat):
+    c = Canvas(cat, 8, *SIZES[8], "plains")
+    T = c.T
+    pave = c.rect(10, 2, 14, 22) | c.rect(10, 18, 52, 22) | c.rect(26, 18, 30, 50) | c.rect(10, 30, 60, 34) \
+        | c.rect(0, 36, 30, 40) | c.rect(26, 44, 44, 48) | c.rect(40, 44, 44, 60) | c.rect(18, 17, 24, 19) \
+        | c.rect(36, 17, 40, 19) | c.rect(20, 29, 22, 31) | c.rect(37, 29, 39, 31) | c.rect(37, 39, 39, 44) \
+        | c.rect(20, 42, 22, 44) | c.rect(14, 42, 26, 45) | c.rect(18, 33, 24, 35)
+    for (x, y) in pave:
+        c.set(x, y, T("village_paving"))
+    for side, lo, hi in CROSSINGS[8]:
+        pass
+    border(c, thin=[])
+    c.house(20, 28)
+    c.house(37, 28)
+    c.house(20, 41, back_door=20)
+    c.house(37, 38)
+    c.house(18, 16, width=10, doors=[16, 20])
+    c.house(37, 16)
+    for (x, y), name in zip(((46, 24), (47, 24), (46, 25), (47, 25)), ("well_tl", "well_tr", "well_bl", "well_br")):
+        c.set(x, y, T(name))
+    c.sign(24, 22, 25)
+    c.sign(41, 34, 26)
+    c.sign(9, 40, 43)
+    for x in range(2, 10):
+        c.set(x, 46, T("fence_h"))
+    c.scatter_trees(44, 36, 58, 58, 6, keep=pave | c.rect(36, 34, 42, 40))
+    c.scatter_trees(2, 48, 40, 58, 8, keep=pave | c.rect(16, 42, 26, 50))
+    c.place("heart", 52 * 16, 52 * 16, "piece 27", "-")
+    # The north crossing to the desert lies only over the west two screens.
+    for t, x, y in ((52, 700, 600), (52, 720, 630)):
+        c.place("enemy", x, y, "type %d" % t)
+    for p in c.placements:
+        clear_box(c, p[1], p[2] + 8)
+    return c
+
+
+def zone9(cat):
+    c = Canvas(cat, 9, *SIZES[9], "plains")
+    T = c.T
+    paths(c, [(30, 2, 34, 44), (20, 40, 100, 44), (20, 40, 24, 60), (62, 32, 67, 42), (84, 36, 100, 40)])
+    border(c)
+    # The castle of Vastra.
+    for x in range(52, 80):
+        for y in range(6, 22):
+            c.set(x, y, T("castle_wall_top"))
+    for x in range(52, 80):
+        c.set(x, 20, T("castle_wall_face"))
+        c.set(x, 21, T("castle_wall_foot"))
+        c.set(x, 6, T("castle_wall_battlement"))
+    for x in range(54, 80, 4):
+        c.set(x, 20, T("castle_wall_window"))
+    c.set(64, 20, T("castle_gate_top_l"))
+    c.set(65, 20, T("castle_gate_top_r"))
+    c.set(64, 21, T("castle_gate_l"), cells=1)
+    c.set(65, 21, T("castle_gate_r"), cells=1)
+    c.set(58, 21, T("temple_door_l"))
+    c.set(59, 21, T("temple_door_r"))
+    # The stairway into the depths, in an alcove of the east wing.
+    c.set(73, 21, T("castle_courtyard"))
+    c.set(74, 21, T("castle_stairway"))
+    for (x, y), n in zip(((60, 4), (61, 4), (60, 5), (61, 5)), ("tl", "tr", "bl", "br")):
+        c.upper[x][y] = T("castle_tower_roof_" + n)
+    c.upper[62][19] = T("banner_red")
+    c.upper[67][19] = T("banner_blue")
+    # The courtyard, closed by walls; the barrier square is its only way in.
+    c.fill(55, 22, 78, 30, T("castle_courtyard"))
+    c.fill(62, 22, 67, 33, T("castle_carpet"))
+    for y in range(22, 33):
+        c.set(54, y, T("castle_wall_top"))
+        c.set(78, y, T("castle_wall_top"))
+    for x in range(54, 79):
+        if not 62 <= x <= 66:
+            c.set(x, 30, T("castle_wall_face"))
+            c.set(x, 31, T("castle_wall_foot"))
+    c.sign(61, 34, 44)
+    c.sign(34, 45, 45)
+    c.scatter_trees(4, 4, 50, 38, 14, keep=c.rect(26, 0, 38, 46))
+    c.scatter_trees(36, 46, 96, 56, 10, keep=c.rect(16, 38, 30, 60))
+    c.scatter_trees(82, 4, 96, 34, 5)
+    c.place("heart", 90 * 16, 8 * 16, "piece 28", "-")
+    for t, x, y in ((5, 500, 500), (38, 1200, 700), (44, 1400, 600), (46, 700, 800)):
+        c.place("enemy", x, y, "type %d" % t)
+    for p in c.placements:
+        clear_box(c, p[1], p[2] + 8)
+    return c
+
+
+def zone10(cat):
+    c = Canvas(cat, 10, *SIZES[10], "snow")
+    T = c.T
+    paths(c, [(40, 2, 44, 24), (20, 20, 158, 24), (100, 10, 104, 36)])
+    border(c)
+    c.water(c.rect(60, 28, 90, 40), family="snow_shore", deep=T("snow_water"))
+    c.scatter(4, 4, 156, 42, T("snow_boulder"), 40, keep=c.rect(36, 0, 48, 26) | c.rect(16, 18, 160, 26)
+              | c.rect(96, 6, 108, 38))
+    c.scatter_trees(4, 4, 156, 42, 30, keep=c.rect(36, 0, 48, 26) | c.rect(16, 18, 160, 26)
+                    | c.rect(96, 6, 108, 38) | c.rect(56, 26, 94, 42))
+    c.set(30, 12, T("snowman"))
+    c.sign(45, 10, 46)
+    c.place("heart", 75 * 16, 34 * 16, "piece 29", "flippers")
+    c.clear(c.rect(73, 32, 78, 36))
+    pocket(c, 140, 6, 144, 9, [(142, 10), (143, 10)], T("stake_snow"))
+    c.place("heart", 141 * 16, 7 * 16, "piece 30", "hammer")
+    for t, x, y in ((39, 1000, 150), (41, 1800, 250), (47, 2200, 500)):
+        c.place("enemy", x, y, "type %d" % t)
+    for p in c.placements:
+        if p[3] != "piece 29":
+            clear_box(c, p[1], p[2] + 8)
+    return c
+
+
+def zone11(cat):
+    c = Canvas(cat, 11, *SIZES[11], "forest")
+    T = c.T
+    paths(c, [(2, 20, 40, 24), (30, 12, 34, 24), (12, 24, 16, 34), (36, 24, 40, 38)])
+    border(c)
+    # The hidden temple behind a cracked cliff (bombs, flag (0, 5)).
+    c.cave(31, 10, cracked="high", around=4)
+    c.sign(29, 13, 55)
+    # The cave back to the dark land.
+    c.cave(13, 32, around=2)
+    c.scatter_trees(4, 4, 56, 42, 20, keep=c.rect(0, 18, 44, 26) | c.rect(24, 6, 40, 26) | c.rect(8, 26, 20, 40)
+                    | c.rect(34, 22, 42, 40))
+    c.sign(20, 19, 47)
+    c.place("heart", 38 * 16, 36 * 16, "piece 31", "-")
+    pocket(c, 50, 36, 54, 39, [(52, 40), (53, 40)], T("stone_heavy_grass"))
+    c.place("heart", 51 * 16, 37 * 16, "piece 32", "gloves2")
+    for t, x, y in ((48, 300, 500), (33, 700, 200), (39, 500, 600)):
+        c.place("enemy", x, y, "type %d" % t)
+    for p in c.placements:
+        clear_box(c, p[1], p[2] + 8)
+    return c
+
+
+# ------------------------------------------------------------ interiors
+def room(cat, number, w=20, h=15, doors=(9,), top_door=None):
+    c = Canvas(cat, number, w, h, "interior")
+    T = c.T
+    c.fill(0, 0, w, h, T("interior_wall_top"))
+    for x in range(2, w - 2):
+        c.set(x, 1, T("interior_wall_n_face"))
+        c.set(x, h - 2, T("interior_wall_s_lip"))
+    for y in range(1, h - 1):
+        c.set(1, y, T("interior_wall_w_inner"))
+        c.set(w - 2, y, T("interior_wall_e_inner"))
+    for x in range(2, w - 2):
+        for y in range(2, h - 2):
+            c.set(x, y, T("interior_floor_shadow_n") if y == 2 else T("interior_floor"))
+    for d in doors:
+        for x in (d, d + 1):
+            c.set(x, h - 2, T("interior_floor"))
+            c.set(x, h - 1, T("interior_door_mat"))
+    if top_door is not None:
+        for x in (top_door, top_door + 1):
+            c.set(x, 0, T("interior_door_mat"))
+            c.set(x, 1, T("interior_floor_shadow_n"))
+    return c
+
+
+def furnish(c, items):
+    for name, x, y in items:
+        c.set(x, y, c.T(name))
+
+
+def home(cat):
+    c = room(cat, 21)
+    furnish(c, [("interior_bed_top", 16, 3), ("interior_bed_bottom", 16, 4), ("interior_table", 8, 6),
+                ("interior_table", 9, 6), ("interior_chair", 8, 7), ("interior_fireplace", 12, 1),
+                ("interior_bookshelf", 4, 2), ("interior_plant_pot", 17, 12), ("interior_rug", 9, 10),
+                ("interior_rug", 10, 10), ("interior_window", 6, 1), ("interior_window", 15, 1)])
+    c.set(15, 10, c.T("chest_closed"), info=1)
+    return c
+
+
+def chest_row(c, xs, ys):
+    for y in ys:
+        for x in xs:
+            c.set(x // 16, y // 16, c.T("chest_closed"), info=152)
+
+
+def interiors(cat):
+    out = []
+    home_kinds = {28: "villager", 32: "chief", 35: "smith", 36: "smith's chief", 38: "villager",
+                  41: "spirits' guard", 42: "spirit", 43: "spirit", 44: "monster researcher"}
+    for n in range(28, 45):
+        if n == 32:
+            c = room(cat, 32, w=40, doors=(9, 29))
+            for y in range(2, 13):
+                c.set(19, y, c.T("interior_pillar_face"))
+                c.set(20, y, c.T("interior_pillar_face"))
+            for y in (7, 8):
+                c.set(19, y, c.T("interior_floor"))
+                c.set(20, y, c.T("interior_floor"))
+            furnish(c, [("interior_table", 28, 5), ("interior_table", 29, 5), ("interior_table", 30, 5),
+                        ("interior_bookshelf", 23, 2), ("interior_bookshelf", 24, 2), ("interior_bookshelf", 35, 2),
+                        ("interior_rug", 29, 8), ("interior_rug", 30, 8), ("interior_bed_top", 4, 3),
+                        ("interior_bed_bottom", 4, 4), ("interior_fireplace", 10, 1),
+                        ("interior_plant_pot", 16, 12), ("interior_plant_pot", 36, 12)])
+        elif n == 30:
+            c = room(cat, 30, top_door=9)
+            furnish(c, [("interior_bar_l", 4, 4), ("interior_bar_m", 5, 4), ("interior_bar_m", 6, 4),
+                        ("interior_bar_r", 7, 4), ("interior_barrel", 2, 2), ("interior_barrel", 3, 2),
+                        ("interior_table", 13, 6), ("interior_chair", 12, 6), ("interior_chair", 14, 6),
+                        ("interior_table", 13, 10), ("interior_chair", 12, 10), ("interior_chair", 14, 10),
+                        ("interior_barrel", 17, 12)])
+            c.place("heart", 16 * 16, 3 * 16, "piece 34", "-")
+        elif n == 31:
+            c = room(cat, 31)
+            for x in range(6, 19):
+                c.set(x, 4, c.T("interior_counter_m"))
+            c.set(5, 4, c.T("interior_counter_l"))
+            c.set(18, 4, c.T("interior_counter_r"))
+            furnish(c, [("interior_barrel", 2, 2), ("interior_bookshelf", 3, 2), ("interior_plant_pot", 2, 12),
+                        ("interior_plant_pot", 17, 12)])
+        elif n in (29, 37, 40):
+            c = room(cat, n)
+            for x in range(7, 13):
+                c.set(x, 5, c.T("interior_counter_m"))
+            c.set(6, 5, c.T("interior_counter_l"))
+            c.set(13, 5, c.T("interior_counter_r"))
+            furnish(c, [("interior_bookshelf", 3, 2), ("interior_bookshelf", 4, 2), ("interior_barrel", 15, 2),
+                        ("interior_barrel", 16, 2), ("interior_plant_pot", 2, 12)])
+        elif n in (33, 34, 39):
+            c = room(cat, n)
+            xs = (64, 144, 224)
+            ys = {33: (80,), 34: (64, 112), 39: (48, 96, 144)}[n]
+            chest_row(c, xs, ys)
+            furnish(c, [("interior_plant_pot", 2, 12), ("interior_plant_pot", 17, 12), ("interior_rug", 9, 11),
+                        ("interior_rug", 10, 11)])
+        else:
+            c = room(cat, n)
+            furnish(c, [("interior_bed_top", 3, 3), ("interior_bed_bottom", 3, 4), ("interior_table", 12, 6),
+                        ("interior_table", 13, 6), ("interior_chair", 11, 6), ("interior_fireplace", 9, 1),
+                        ("interior_bookshelf", 15, 2), ("interior_bookshelf", 16, 2), ("interior_plant_pot", 17, 12),
+                        ("interior_window", 5, 1), ("interior_window", 13, 1)])
+        c.properties["role"] = {28: "house", 29: "red potion shop", 30: "bar", 31: "shop", 32: "chief's house",
+                                33: "chest game", 34: "chest game", 35: "house", 36: "house", 37: "green potion shop",
+                                38: "house", 39: "chest game", 40: "blue potion shop", 41: "house", 42: "house",
+                                43: "house", 44: "house"}[n]
+        if n in home_kinds:
+            c.properties["role"] = "house of the " + home_kinds[n]
+        out.append(c)
+    return out
+
+
+BUILDERS = {1: zone1, 2: zone2, 3: zone3, 4: zone4, 5: zone5, 6: zone6, 7: zone7, 8: zone8, 9: zone9,
+            10: zone10, 11: zone11}
+
+
+def build_all(cat):
+    zones = [BUILDERS[n](cat) for n in sorted(BUILDERS)]
+    h = home(cat)
+    h.properties["role"] = "Orin's home"
+    zones.append(h)
+    zones.extend(interiors(cat))
+    return zones
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", default=MAPS_DIR)
+    ap.add_argument("--zones", default="")
+    args = ap.parse_args()
+    cat = Catalogue()
+    wanted = {int(z) for z in args.zones.split(",") if z}
+    placements = []
+    for z in build_all(cat):
+        for p in z.placements:
+            placements.append((z.number,) + p)
+        if wanted and z.number not in wanted:
+            continue
+        write_tmx(z, os.path.join(args.out, "zone%d.tmx" % z.number))
+    with open(os.path.join(args.out, "placements.tsv"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("# SPDX-License-Identifier: CC-BY-SA-4.0\n"
+                "# Fixed spots of things the zone content places later (world pixels), and the\n"
+                "# item the world plan says the hero needs to reach them.\n"
+                "zone\tkind\tx\ty\twhat\tneeds\tbox_x\tbox_y\tbox_w\tbox_h\n")
+        for p in placements:
+            f.write("\t".join(str(v) for v in p) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quelvane-validate: checks every built map against the exit table and walks
+// the overworld from the home with the items in the world plan's order.
+//
+//     quelvane-validate [--data DIR] [--placements FILE]
+//
+// Prints the walk (what each item opens) and every fault; exits 1 on a fault.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "MapCheck.h"
+
+int main(int argc, char** argv) {
+    std::string data = "data", placements = "content/maps/placements.tsv";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--data")) data = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--placements")) placements = argv[i + 1];
+    }
+    std::vector<int> zones;
+    for (int z = 1; z <= 44; ++z) zones.push_back(z);
+    mapcheck::Report rep;
+    mapcheck::World world;
+    world.load(data, zones, rep);
+    world.loadPlacements(placements);
+    std::printf("maps: %zu zones loaded from %s/map, %zu exit rows, %zu fixed spots\n", world.maps.size(),
+                data.c_str(), world.exits.size(), world.placements.size());
+    world.checkStatic(rep);
+    world.checkWalk(rep);
+    std::printf("\nThe walk from the home, item by item:\n");
+    for (const std::string& l : rep.lines) std::printf("  %s\n", l.c_str());
+    if (rep.errors.empty()) {
+        std::printf("\nno faults\n");
+        return 0;
+    }
+    std::printf("\n%zu faults:\n", rep.errors.size());
+    for (const std::string& e : rep.errors) std::printf("  %s\n", e.c_str());
+    return 1;
+}

@@ -27,6 +27,26 @@ def load(path):
     return Image.open(os.path.join(IMAGES, path)).convert("RGB")
 
 
+def pieces(img, x, y, w, h):
+    """The 8-connected groups of drawn (non-key) pixels of a cell."""
+    todo = {(i, j) for j in range(h) for i in range(w) if img.getpixel((x + i, y + j)) != px.KEY}
+    groups = []
+    while todo:
+        stack = [todo.pop()]
+        group = set(stack)
+        while stack:
+            i, j = stack.pop()
+            for di in (-1, 0, 1):
+                for dj in (-1, 0, 1):
+                    q = (i + di, j + dj)
+                    if q in todo:
+                        todo.discard(q)
+                        group.add(q)
+                        stack.append(q)
+        groups.append(group)
+    return groups
+
+
 class SheetTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -76,6 +96,17 @@ class SheetTest(unittest.TestCase):
                     frames = [img.crop((cells[n][0], cells[n][1], cells[n][0] + cells[n][2],
                                         cells[n][1] + cells[n][3])).tobytes() for n in group]
                     self.assertEqual(len(set(frames)), len(frames), "identical frames in %s" % group)
+
+    def test_sword_cells_hold_one_piece(self):
+        # the held-out sword is read at y 70 on every sheet, inside the long
+        # sword's 20-pixel stroke rows: every stroke and held cell must show
+        # one connected shape, never a stray bit of a neighbouring picture
+        for level in (1, 3, 5):
+            path = "orin/epee%d.png" % level
+            img = self.images[path]
+            for name, x, y, w, h in SHEETS[path]["cells"]:
+                with self.subTest(path=path, cell=name):
+                    self.assertEqual(len(pieces(img, x, y, w, h)), 1)
 
     def test_font_letters_fit_their_advance(self):
         # characters are 6 pixels apart in 8-pixel cells: the letter stays in

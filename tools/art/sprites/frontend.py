@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Front-end pictures: logo, title, cursors, frames, the story layers and
-pictures, the night scene, the ending, the results tile and the icon.
+"""Front-end pictures: logo, cursors, frames, the story layers, the results
+tile and the icon, and the painting kit the scenes of scenes.py (title,
+story pictures, night, ending) are drawn with.
 
 Scenes are painted from a few deterministic layers (banded skies, ridges
 from sums of sines, trees, buildings); any scatter uses a seeded generator.
@@ -12,7 +13,6 @@ import random
 import draw as D
 from draw import px
 import ui
-import hero
 
 
 # ------------------------------------------------------------ painting kit
@@ -182,63 +182,6 @@ def build_logo(ic):
     return img
 
 
-def build_title_background():
-    img = px.new(320, 240, "frost")
-    sky(img, ["indigo", "azure", "sky", "aqua", "frost"], 0, 150)
-    rnd = random.Random(11)
-    for _ in range(6):
-        cx, cy, w = rnd.randrange(0, 320), rnd.randrange(110, 145), rnd.randrange(20, 50)
-        D.ellipse(img, cx, cy, w, 5, "white")
-        D.ellipse(img, cx + 6, cy + 3, w * 0.7, 3, "frost")
-    ridge(img, 150, 14, [(140, 1, 0), (53, 0.5, 1), (23, 0.2, 2)], "mist", "white")
-    ridge(img, 162, 12, [(120, 1, 3), (41, 0.6, 1), (17, 0.2, 4)], "stone", "mist")
-    castle(img, 198, 170, 1, "stone", "ash", "blood", window="sun")
-    ridge(img, 178, 6, [(200, 1, 1), (60, 0.4, 2)], "teal", "grass")
-    ridge(img, 196, 6, [(180, 1, 2), (70, 0.5, 5)], "grass", "lime")
-    for i in range(26):
-        x = i * 13 + (i * 7) % 5
-        pine(img, x, 186 + (i * 5) % 8, 18 + (i * 3) % 7, "moss", "teal", "grass")
-    ridge(img, 214, 4, [(90, 1, 0), (31, 0.5, 1)], "moss", "grass")
-    D.rect(img, 0, 226, 320, 14, "moss")
-    # a path leading up to the castle
-    for y in range(196, 240):
-        w = 3 + (y - 196) // 3
-        x = 228 - (y - 196) // 2
-        D.hline(img, x - w // 2, y, w, "sand" if y % 5 else "skin")
-    return img
-
-
-def build_title():
-    img = px.new(200, 104)
-    word = big_text("Quelvane", 5)
-    word = outline_n(word, "ink", 2)
-    shadow = px.recolour(word, {c: "plum" for c in ("white", "sun", "bronze", "mud", "ink")})
-    # the sword Kerrath laid behind the name, point to the right
-    sw = px.new(200, 104)
-    y = 58
-    D.rect(sw, 22, y, 160, 6, "mist")
-    D.hline(sw, 22, y, 160, "white")
-    D.hline(sw, 22, y + 1, 160, "frost")
-    D.hline(sw, 22, y + 5, 160, "stone")
-    D.hline(sw, 30, y + 3, 146, "aqua")
-    for k in range(12):
-        D.vline(sw, 182 + k, y + k // 4, 6 - 2 * (k // 4), "mist" if k < 8 else "white")
-    D.rect(sw, 14, y - 10, 6, 26, "sun")
-    D.vline(sw, 14, y - 10, 26, "white")
-    D.vline(sw, 19, y - 10, 26, "bronze")
-    D.disc(sw, 17, y + 2.5, 2.5, "violet")
-    D.put(sw, 16, y + 1, "orchid")
-    D.rect(sw, 4, y + 1, 10, 4, "violet")
-    D.hline(sw, 4, y + 1, 10, "orchid")
-    D.disc(sw, 3, y + 2.5, 3, "sun")
-    sw = px.outline(sw, "ink")
-    px.paste(img, sw, 0, 0)
-    x = (200 - word.size[0]) // 2
-    px.paste(img, shadow, x + 3, 18 + 3)
-    px.paste(img, word, x, 18)
-    return img
-
-
 def build_curseur():
     rows = [
         "................",
@@ -373,174 +316,6 @@ def story_frame(img):
     D.hline(img, 0, 109, 320, "ink")
 
 
-def intro1(ic):
-    """Vastra at peace under the relic's light."""
-    img = px.new(320, 111, "grass")
-    sky(img, ["azure", "sky", "aqua", "frost"], 0, 80)
-    ridge(img, 70, 8, [(160, 1, 0), (47, 0.4, 1)], "mist", "white")
-    castle(img, 128, 86, 1, "frost", "mist", "azure", window="sun")
-    ridge(img, 84, 4, [(120, 1, 2), (33, 0.4, 1)], "grass", "lime")
-    for i in range(12):
-        round_tree(img, 10 + i * 27, 92 + (i % 3) * 3, 6 + i % 3, "moss", "grass", "lime")
-    ridge(img, 102, 2, [(80, 1, 0)], "grass", "lime")
-    rel = ic["relic"]
-    px.paste(img, rel, 160 - 13, 6)
-    for k in range(12):
-        a = 2 * math.pi * k / 12
-        for r in range(16, 24):
-            D.put(img, int(160 + math.cos(a) * r), int(18 + math.sin(a) * r), "sun" if r < 20 else "white")
-    story_frame(img)
-    return img
-
-
-def intro2(ic):
-    """Darkness falls; the seven crystals scatter."""
-    img = px.new(320, 111, "ink")
-    sky(img, ["ink", "plum", "violet", "plum"], 0, 90)
-    rnd = random.Random(5)
-    for _ in range(9):
-        D.ellipse(img, rnd.randrange(320), rnd.randrange(10, 60), rnd.randrange(20, 45), 6, "ink")
-    # lightning
-    x, y = 230, 0
-    while y < 70:
-        nx, ny = x + rnd.randrange(-6, 7), y + rnd.randrange(5, 10)
-        D.line(img, x, y, nx, ny, "white")
-        D.line(img, x + 1, y, nx + 1, ny, "frost")
-        x, y = nx, ny
-    castle(img, 128, 92, 1, "slate", "ink", "plum", window="blood")
-    ridge(img, 96, 3, [(100, 1, 1)], "ink", "plum")
-    cryst = ic["crystal"]
-    for k in range(7):
-        a = math.pi * (0.1 + 0.8 * k / 6)
-        cx, cy = 160 - math.cos(a) * 120, 60 - math.sin(a) * 45
-        px.paste(img, cryst, int(cx) - 8, int(cy) - 8)
-        for t in range(1, 8):
-            D.put(img, int(cx + math.cos(a) * t * 3 * 0.7), int(cy + math.sin(a) * t * 2), "orchid")
-    story_frame(img)
-    return img
-
-
-def intro3(ic):
-    """Imara shut in the castle's highest tower."""
-    img = px.new(320, 111)
-    sky(img, ["ink", "indigo", "indigo"], 0, 111)
-    stars(img, 70, 100, 13)
-    D.disc(img, 60, 30, 14, "frost")
-    D.disc(img, 66, 26, 12, "indigo")
-    # tower
-    D.rect(img, 140, 20, 60, 91, "ash")
-    D.rect(img, 190, 20, 10, 91, "slate")
-    for y in range(24, 111, 8):
-        for x in range(140 + (y // 8 % 2) * 6, 190, 12):
-            D.hline(img, x, y, 8, "slate")
-    for j in range(34):
-        D.hline(img, 136 + j, 19 - j // 2, 68 - 2 * j, "plum")
-    # window with the princess
-    D.rect(img, 158, 44, 24, 30, "ink")
-    D.rect(img, 160, 46, 20, 28, "sun")
-    D.rect(img, 160, 46, 20, 2, "ember")
-    D.rect(img, 166, 56, 8, 18, "rose")      # dress
-    D.rect(img, 167, 50, 6, 6, "skin")       # face
-    D.rect(img, 166, 48, 8, 3, "sun")        # hair
-    D.vline(img, 165, 50, 12, "sun")
-    D.vline(img, 174, 50, 12, "sun")
-    D.put(img, 168, 52, "ink"), D.put(img, 171, 52, "ink")
-    for x in range(160, 180, 5):
-        D.vline(img, x, 46, 28, "iron")
-    story_frame(img)
-    return img
-
-
-def intro4(ic):
-    """Her call crosses the night, over forests and mountains."""
-    img = px.new(320, 111)
-    sky(img, ["ink", "indigo", "sea"], 0, 111)
-    stars(img, 80, 80, 17)
-    ridge(img, 70, 12, [(110, 1, 0), (37, 0.4, 2)], "indigo", "sea")
-    ridge(img, 88, 6, [(150, 1, 1), (29, 0.3, 0)], "ink", "indigo")
-    for i in range(30):
-        pine(img, i * 11, 86 + (i * 7) % 6, 14 + (i % 4) * 2, "ink", "slate")
-    # the ribbon of light
-    for x in range(0, 320):
-        y = 40 + math.sin(x / 40.0) * 18 - x * 0.05
-        for w, c in ((3, "sky"), (2, "aqua"), (1, "white")):
-            D.put(img, x, int(y - w), c)
-            D.put(img, x, int(y + w), c)
-        D.put(img, x, int(y), "white")
-        if x % 23 == 0:
-            D.put(img, x + 3, int(y) - 5, "frost")
-    story_frame(img)
-    return img
-
-
-def intro5(ic):
-    """The call reaches Orin, asleep in his village."""
-    img = px.new(320, 111)
-    sky(img, ["ink", "indigo"], 0, 111)
-    stars(img, 40, 60, 19)
-    ridge(img, 92, 3, [(90, 1, 0)], "moss", "teal")
-    house(img, 40, 96, 40, 26, "sand", "blood", "sun")
-    house(img, 250, 96, 34, 22, "sand", "plum", "ink")
-    # Orin's room, seen through a big cut-away window
-    D.rect(img, 110, 20, 100, 76, "ink")
-    D.rect(img, 113, 23, 94, 70, "leather")
-    D.rect(img, 113, 70, 94, 23, "bark")
-    D.rect(img, 125, 62, 60, 14, "white")     # bed
-    D.rect(img, 125, 62, 60, 3, "frost")
-    D.rect(img, 150, 58, 35, 18, "blood")     # blanket
-    D.hline(img, 150, 58, 35, "ember")
-    D.rect(img, 123, 56, 4, 24, "bark")
-    D.rect(img, 185, 60, 4, 20, "bark")
-    face = hero.finish(hero.figure("down"), shadow=False)
-    head = D.crop(face, 2, 0, 12, 10)
-    px.paste(img, head, 134, 52)
-    # the light of the call flowing in through the window
-    for k in range(40):
-        x = 214 + k * 2
-        y = 30 - int(math.sin(k / 5.0) * 6)
-        D.put(img, x, y, "white"), D.put(img, x, y + 1, "aqua")
-    for k in range(20):
-        D.put(img, 190 + k, 40 + int(math.sin(k / 3.0) * 4), "aqua")
-    for x, y in ((150, 44), (165, 38), (176, 47), (140, 40)):
-        D.put(img, x, y, "white")
-        D.put(img, x + 1, y, "aqua"), D.put(img, x - 1, y, "aqua")
-    story_frame(img)
-    return img
-
-
-def build_nuit():
-    """Orin's village under the moon; the text box covers the lower third."""
-    img = px.new(320, 240, "ink")
-    sky(img, ["ink", "ink", "indigo", "sea"], 0, 130)
-    stars(img, 120, 110, 23)
-    D.disc(img, 250, 34, 14, "frost")
-    D.disc(img, 245, 30, 4, "white")
-    D.disc(img, 255, 40, 2.5, "mist")
-    ridge(img, 104, 10, [(130, 1, 0), (43, 0.5, 1)], "indigo", "sea")
-    ridge(img, 120, 5, [(170, 1, 3), (51, 0.4, 1)], "slate", "teal")
-    for i in range(16):
-        pine(img, 4 + i * 21, 112 + (i * 5) % 7, 18 + (i % 3) * 4, "ink", "slate", "teal")
-    D.rect(img, 0, 140, 320, 100, "slate")
-    dither_dark(img, (0, 140, 320, 100), "ink")
-    house(img, 120, 142, 56, 30, "leather", "plum", "sun")
-    house(img, 30, 142, 36, 22, "bark", "plum", "ink")
-    house(img, 240, 142, 40, 24, "bark", "plum", "ink")
-    # light from the lit window spilling on the ground
-    for y in range(142, 150):
-        D.hline(img, 128 - (y - 142), y, 8 + (y - 142) * 2, "bronze" if y % 2 else "mud")
-    return img
-
-
-def build_fin():
-    img = px.new(320, 240)
-    sky(img, ["ink", "indigo", "violet", "plum", "ember"], 0, 240)
-    stars(img, 60, 120, 29)
-    ridge(img, 200, 10, [(160, 1, 0), (47, 0.4, 2)], "ink", "plum")
-    castle(img, 130, 214, 1, "ink", "ink", "ink", window="sun")
-    dither_dark(img, (0, 0, 320, 240), "ink", step=3)
-    return img
-
-
 def build_arbre():
     """Results tile, 128x48, with columns 96..127 equal to 0..31 so the
     overlapping copies meet without a seam."""
@@ -569,19 +344,20 @@ def build_icon(ic):
 def build_all(ic):
     out = {
         "logos/logo.png": build_logo(ic),
-        "logos/fond.png": build_title_background(),
-        "logos/titre.png": build_title(),
         "logos/curseur.png": build_curseur(),
         "logos/niveau.png": build_niveau(),
         "logos/fee.png": build_fee(),
         "logos/cadres.png": build_cadres(),
         "logos/fond1.png": build_fond1(),
         "logos/fond2.png": build_fond2(),
-        "logos/nuit.png": build_nuit(),
-        "logos/fin.png": build_fin(),
         "logos/arbre.png": build_arbre(),
         "logos/aurelith.ico": build_icon(ic),
     }
-    for n, fn in enumerate((intro1, intro2, intro3, intro4, intro5), 1):
+    import scenes
+    out["logos/fond.png"] = scenes.build_title_background()
+    out["logos/titre.png"] = scenes.build_title()
+    out["logos/nuit.png"] = scenes.build_nuit()
+    out["logos/fin.png"] = scenes.build_fin()
+    for n, fn in enumerate((scenes.intro1, scenes.intro2, scenes.intro3, scenes.intro4, scenes.intro5), 1):
         out["logos/intro%d.png" % n] = fn(ic)
     return out

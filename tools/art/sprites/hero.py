@@ -246,27 +246,55 @@ def swing(facing, f, hand=None):
     return figure(facing, legs, bob, arms=arms)
 
 
-ROT = {"down": ["right", "up", "left"], "up": ["left", "down", "right"],
-       "left": ["down", "right", "up"], "right": ["up", "left", "down"]}
+def spin_hand(facing):
+    """Where the sword hand sits in the spin: the game draws the stroke's
+    middle sword picture beside the unshifted body, so the hand reaches for
+    its hilt (as far as the picture allows)."""
+    hx, hy = stroke_hilt(facing, 2)
+    return min(max(hx, 1), 15), min(max(hy, 4), 20)
+
+
+# The three turning pictures of each facing, shown in a loop while the
+# body sweeps through that quarter: (legs, bob, lean, off-hand, hem flare).
+SPIN_STEPS = [("a", 0, 0, "low", False), ("pass", 1, 0, "out", True), ("b", 0, 1, "high", True)]
 
 
 def spin_body(facing, k):
-    """The turning body of the spin: the hero seen a quarter turn further
-    at each row, arms out holding the sword."""
-    f = ROT[facing][k]
-    if f == "left":
-        return ("mirror", spin_body_plain("right"))
-    return ("plain", spin_body_plain(f))
+    """The spinning body: Orin faces the quarter the sword sweeps through,
+    the sword arm stretched toward the hilt, the feet pivoting, the other
+    arm flung out and the tunic flaring as he turns."""
+    f = "right" if facing == "left" else facing
+    body = spin_body_plain(f, k)
+    return ("mirror", body) if facing == "left" else ("plain", body)
 
 
-def spin_body_plain(f):
+def spin_body_plain(f, k):
+    legs, bob, lean, off, flare = SPIN_STEPS[k]
+    hx, hy = spin_hand(f)
     if f == "down":
-        arms = [(3, 11, 0, 13), (12, 11, 14, 13)]
+        offs = {"low": (13, 15), "out": (14, 12), "high": (14, 9)}[off]
+        arms = [(3, 11 + bob, hx - 1, hy - 1), (12, 11 + bob) + offs]
+        eyes = "shut" if k == 2 else "open"
     elif f == "up":
-        arms = [(3, 11, 0, 12), (12, 11, 14, 12)]
+        offs = {"low": (1, 15), "out": (0, 12), "high": (0, 9)}[off]
+        arms = [(12, 11 + bob, hx - 1, hy - 1), (3, 11 + bob) + offs]
+        eyes = "open"
     else:
-        arms = [(7, 11, 13, 12)]
-    return figure(f, "pass", 1, arms=arms)
+        # seen from the side the far arm is hidden; the near one holds
+        # the sword out at full stretch
+        arms = [(7 + lean, 11 + bob, 14, 13)]
+        eyes = "shut" if k == 1 else "open"
+    img = figure(f, legs, bob, arms=arms, eyes=eyes, lean=lean if f == "right" else 0)
+    if flare:
+        # the hem swings out on both sides
+        for x, y in ((3, 17 + bob), (12, 17 + bob)) if f != "right" else ((3 + lean, 17 + bob),):
+            if img.getpixel((x, y)) == px.KEY:
+                D.put(img, x, y, "blood")
+            D.put(img, x - 1 if x < 8 else x + 1, y, "plum")
+    if f != "up" and k == 1:
+        # hair blown back by the turn
+        D.put(img, 2 if f == "down" else 4, 3 + bob, "bark")
+    return img
 
 
 def hurt(facing):
@@ -657,9 +685,11 @@ def slash_picture(facing):
     if p.get("trace"):
         # the blade a frame ago, straight down from the hand
         tx = int(p["pivot"][0]) - ox - 1
+        # (its far edge dark, as the held-out sword it is also read as
+        # has no room for an outline on that side)
         for j in range(10, 20):
-            D.put(arc, tx, j, b["edge"])
-            D.put(arc, tx + 1, j, b["shade"] if j < 19 else "key")
+            D.put(arc, tx, j, b["edge"] if j < 19 else "ink")
+            D.put(arc, tx + 1, j, "ink" if j < 19 else "key")
     blade = px.new(side, side)
     ang = math.radians(p["blade"])
     ux, uy = math.cos(ang), math.sin(ang)

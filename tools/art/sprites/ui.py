@@ -195,16 +195,17 @@ def build_statut(ic):
     glyphs = {"L": ["#..", "#..", "#..", "#..", "###"], "I": ["#", "#", "#", "#", "#"],
               "F": ["###", "#..", "##.", "#..", "#.."], "E": ["###", "#..", "##.", "#..", "###"]}
     x = 11
-    D.hline(lab, 1, 3, 7, "blood")
-    D.hline(lab, 36, 3, 7, "blood")
-    D.put(lab, 0, 3, "plum")
-    D.put(lab, 43, 3, "plum")
+    # the dashes and letters carry an ink outline, so the label reads on
+    # sand and stone as well as on grass
+    for x0 in (1, 36):
+        D.rect(lab, x0 - 1, 2, 9, 3, "ink")
+        D.hline(lab, x0, 3, 7, "rose")
     for ch in "LIFE":
         g = glyphs[ch]
         gi = px.parse_grid(g, {"#": "rose"})
         cell = px.new(gi.size[0] + 2, 7)
         px.paste(cell, gi, 1, 1)
-        cell = px.outline(cell, "plum", diagonal=True)
+        cell = px.outline(cell, "ink", diagonal=True)
         px.paste(lab, cell, x, 0)
         x += gi.size[0] + 2
     img.paste(lab, (158, 0))

@@ -591,6 +591,41 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="182">
+  <properties>
+   <property name="name" value="forest_hook_post"/>
+   <property name="pass" value="11,11,11,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="183">
+  <properties>
+   <property name="name" value="forest_cliff_stairs_top"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="184">
+  <properties>
+   <property name="name" value="forest_cliff_stairs_face"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="185">
+  <properties>
+   <property name="name" value="forest_stump"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="186">
+  <properties>
+   <property name="name" value="forest_reeds"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="303">
   <properties>
    <property name="name" value="chest_closed"/>
@@ -965,6 +1000,48 @@
  <tile id="356">
   <properties>
    <property name="name" value="plains_tall_grass"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="357">
+  <properties>
+   <property name="name" value="plains_hook_post"/>
+   <property name="pass" value="11,11,11,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="358">
+  <properties>
+   <property name="name" value="plains_cliff_stairs_top"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="359">
+  <properties>
+   <property name="name" value="plains_cliff_stairs_face"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="360">
+  <properties>
+   <property name="name" value="plains_stump"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="361">
+  <properties>
+   <property name="name" value="plains_reeds"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="362">
+  <properties>
+   <property name="name" value="plains_flowers"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
   </properties>
@@ -1655,6 +1732,48 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="521">
+  <properties>
+   <property name="name" value="lake_hook_post"/>
+   <property name="pass" value="11,11,11,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="522">
+  <properties>
+   <property name="name" value="lake_cliff_stairs_top"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="523">
+  <properties>
+   <property name="name" value="lake_cliff_stairs_face"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="524">
+  <properties>
+   <property name="name" value="lake_stump"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="525">
+  <properties>
+   <property name="name" value="lake_reeds"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="526">
+  <properties>
+   <property name="name" value="lake_flowers"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="532">
   <properties>
    <property name="name" value="cliff_cracked_l"/>
@@ -2103,6 +2222,34 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="598">
+  <properties>
+   <property name="name" value="mountain_hook_post"/>
+   <property name="pass" value="11,11,11,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="599">
+  <properties>
+   <property name="name" value="mountain_cliff_stairs_top"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="600">
+  <properties>
+   <property name="name" value="mountain_cliff_stairs_face"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="601">
+  <properties>
+   <property name="name" value="mountain_stump"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="602">
   <properties>
    <property name="name" value="house_door_open_l"/>
@@ -2495,6 +2642,34 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="664">
+  <properties>
+   <property name="name" value="desert_hook_post"/>
+   <property name="pass" value="11,11,11,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="665">
+  <properties>
+   <property name="name" value="desert_cliff_stairs_top"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="666">
+  <properties>
+   <property name="name" value="desert_cliff_stairs_face"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="667">
+  <properties>
+   <property name="name" value="desert_stump"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="705">
   <properties>
    <property name="name" value="temple_door_l"/>
@@ -2743,6 +2918,76 @@
  <tile id="744">
   <properties>
    <property name="name" value="well_br"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="745">
+  <properties>
+   <property name="name" value="house_roof_snow_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="746">
+  <properties>
+   <property name="name" value="house_roof_snow_n"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="747">
+  <properties>
+   <property name="name" value="house_roof_snow_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="748">
+  <properties>
+   <property name="name" value="house_roof_snow_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="749">
+  <properties>
+   <property name="name" value="house_roof_snow_c"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="750">
+  <properties>
+   <property name="name" value="house_roof_snow_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="751">
+  <properties>
+   <property name="name" value="house_roof_snow_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="752">
+  <properties>
+   <property name="name" value="house_roof_snow_s"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="753">
+  <properties>
+   <property name="name" value="house_roof_snow_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="754">
+  <properties>
+   <property name="name" value="house_chimney_snow"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
   </properties>
@@ -3181,6 +3426,34 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="823">
+  <properties>
+   <property name="name" value="volcano_hook_post"/>
+   <property name="pass" value="11,11,11,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="824">
+  <properties>
+   <property name="name" value="volcano_cliff_stairs_top"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="825">
+  <properties>
+   <property name="name" value="volcano_cliff_stairs_face"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="826">
+  <properties>
+   <property name="name" value="volcano_stump"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="830">
   <properties>
    <property name="name" value="spikes"/>
@@ -3552,6 +3825,34 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="883">
+  <properties>
+   <property name="name" value="snow_hook_post"/>
+   <property name="pass" value="11,11,11,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="884">
+  <properties>
+   <property name="name" value="snow_cliff_stairs_top"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="885">
+  <properties>
+   <property name="name" value="snow_cliff_stairs_face"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="886">
+  <properties>
+   <property name="name" value="snow_stump"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="918">
   <properties>
    <property name="name" value="castle_gate_l"/>
@@ -3576,6 +3877,13 @@
  <tile id="921">
   <properties>
    <property name="name" value="castle_gate_top_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="922">
+  <properties>
+   <property name="name" value="castle_gate_shut_l"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
   </properties>
@@ -3606,6 +3914,13 @@
    <property name="name" value="castle_gate_open_r"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="door"/>
+  </properties>
+ </tile>
+ <tile id="927">
+  <properties>
+   <property name="name" value="castle_gate_shut_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="932">
@@ -4441,6 +4756,62 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="1110">
+  <properties>
+   <property name="name" value="d1_key_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1111">
+  <properties>
+   <property name="name" value="d1_key_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1112">
+  <properties>
+   <property name="name" value="d1_boss_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1113">
+  <properties>
+   <property name="name" value="d1_boss_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1114">
+  <properties>
+   <property name="name" value="d1_shutter_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1115">
+  <properties>
+   <property name="name" value="d1_shutter_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1116">
+  <properties>
+   <property name="name" value="d1_statue_tall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1117">
+  <properties>
+   <property name="name" value="d1_statue_tall_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="1132">
   <properties>
    <property name="name" value="d1_key_n_l"/>
@@ -5106,6 +5477,27 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="1271">
+  <properties>
+   <property name="name" value="d2_key_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1272">
+  <properties>
+   <property name="name" value="d2_key_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1273">
+  <properties>
+   <property name="name" value="d2_boss_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
  <tile id="1274">
   <properties>
    <property name="name" value="d2_key_e"/>
@@ -5113,11 +5505,46 @@
    <property name="role" value="door"/>
   </properties>
  </tile>
+ <tile id="1275">
+  <properties>
+   <property name="name" value="d2_boss_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1276">
+  <properties>
+   <property name="name" value="d2_shutter_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1277">
+  <properties>
+   <property name="name" value="d2_shutter_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1278">
+  <properties>
+   <property name="name" value="d2_statue_tall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="1279">
   <properties>
    <property name="name" value="d2_key_w"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="door"/>
+  </properties>
+ </tile>
+ <tile id="1280">
+  <properties>
+   <property name="name" value="d2_statue_tall_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="1303">
@@ -5960,6 +6387,13 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="1475">
+  <properties>
+   <property name="name" value="d3_key_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
  <tile id="1476">
   <properties>
    <property name="name" value="d3_stairs_up"/>
@@ -5967,11 +6401,60 @@
    <property name="role" value="stairs_up"/>
   </properties>
  </tile>
+ <tile id="1477">
+  <properties>
+   <property name="name" value="d3_key_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1478">
+  <properties>
+   <property name="name" value="d3_boss_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1479">
+  <properties>
+   <property name="name" value="d3_boss_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1480">
+  <properties>
+   <property name="name" value="d3_shutter_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="1481">
+  <properties>
+   <property name="name" value="d3_shutter_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
  <tile id="1482">
   <properties>
    <property name="name" value="d3_stairs_down"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="stairs_down"/>
+  </properties>
+ </tile>
+ <tile id="1483">
+  <properties>
+   <property name="name" value="d3_statue_tall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1484">
+  <properties>
+   <property name="name" value="d3_statue_tall_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="1530">

@@ -122,11 +122,67 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="17">
+  <properties>
+   <property name="name" value="d4_key_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="18">
+  <properties>
+   <property name="name" value="d4_key_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
  <tile id="19">
   <properties>
    <property name="name" value="d4_stairs_down"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="stairs_down"/>
+  </properties>
+ </tile>
+ <tile id="20">
+  <properties>
+   <property name="name" value="d4_boss_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="21">
+  <properties>
+   <property name="name" value="d4_boss_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="22">
+  <properties>
+   <property name="name" value="d4_shutter_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="23">
+  <properties>
+   <property name="name" value="d4_shutter_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="24">
+  <properties>
+   <property name="name" value="d4_statue_tall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="25">
+  <properties>
+   <property name="name" value="d4_statue_tall_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="60">
@@ -647,11 +703,67 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="134">
+  <properties>
+   <property name="name" value="d5_key_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="135">
+  <properties>
+   <property name="name" value="d5_key_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="136">
+  <properties>
+   <property name="name" value="d5_boss_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="137">
+  <properties>
+   <property name="name" value="d5_boss_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
  <tile id="138">
   <properties>
    <property name="name" value="d5_stairs_up"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="stairs_up"/>
+  </properties>
+ </tile>
+ <tile id="139">
+  <properties>
+   <property name="name" value="d5_shutter_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="140">
+  <properties>
+   <property name="name" value="d5_shutter_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="141">
+  <properties>
+   <property name="name" value="d5_statue_tall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="142">
+  <properties>
+   <property name="name" value="d5_statue_tall_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="144">
@@ -1333,11 +1445,67 @@
    <property name="role" value="hole"/>
   </properties>
  </tile>
+ <tile id="272">
+  <properties>
+   <property name="name" value="d6_key_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="273">
+  <properties>
+   <property name="name" value="d6_key_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="274">
+  <properties>
+   <property name="name" value="d6_boss_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="275">
+  <properties>
+   <property name="name" value="d6_boss_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
  <tile id="276">
   <properties>
    <property name="name" value="d6_stairs_down"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="stairs_down"/>
+  </properties>
+ </tile>
+ <tile id="277">
+  <properties>
+   <property name="name" value="d6_shutter_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="278">
+  <properties>
+   <property name="name" value="d6_shutter_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="279">
+  <properties>
+   <property name="name" value="d6_statue_tall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="280">
+  <properties>
+   <property name="name" value="d6_statue_tall_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="290">
@@ -1865,6 +2033,27 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="365">
+  <properties>
+   <property name="name" value="d7_key_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="366">
+  <properties>
+   <property name="name" value="d7_key_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="367">
+  <properties>
+   <property name="name" value="d7_boss_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
  <tile id="368">
   <properties>
    <property name="name" value="d7_key_e"/>
@@ -1872,11 +2061,46 @@
    <property name="role" value="door"/>
   </properties>
  </tile>
+ <tile id="369">
+  <properties>
+   <property name="name" value="d7_boss_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="370">
+  <properties>
+   <property name="name" value="d7_shutter_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="371">
+  <properties>
+   <property name="name" value="d7_shutter_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="372">
+  <properties>
+   <property name="name" value="d7_statue_tall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="373">
   <properties>
    <property name="name" value="d7_key_w"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="door"/>
+  </properties>
+ </tile>
+ <tile id="374">
+  <properties>
+   <property name="name" value="d7_statue_tall_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="387">
@@ -2488,6 +2712,62 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="524">
+  <properties>
+   <property name="name" value="d8_key_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="525">
+  <properties>
+   <property name="name" value="d8_key_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="526">
+  <properties>
+   <property name="name" value="d8_boss_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="527">
+  <properties>
+   <property name="name" value="d8_boss_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="528">
+  <properties>
+   <property name="name" value="d8_shutter_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="529">
+  <properties>
+   <property name="name" value="d8_shutter_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="530">
+  <properties>
+   <property name="name" value="d8_statue_tall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="531">
+  <properties>
+   <property name="name" value="d8_statue_tall_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="533">
   <properties>
    <property name="name" value="d8_boss_n_l"/>
@@ -3020,11 +3300,67 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="674">
+  <properties>
+   <property name="name" value="d9_key_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="675">
+  <properties>
+   <property name="name" value="d9_key_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
  <tile id="676">
   <properties>
    <property name="name" value="d9_sword_switch"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="switch"/>
+  </properties>
+ </tile>
+ <tile id="677">
+  <properties>
+   <property name="name" value="d9_boss_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="678">
+  <properties>
+   <property name="name" value="d9_boss_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="679">
+  <properties>
+   <property name="name" value="d9_shutter_n_top_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="680">
+  <properties>
+   <property name="name" value="d9_shutter_n_top_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="681">
+  <properties>
+   <property name="name" value="d9_statue_tall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="682">
+  <properties>
+   <property name="name" value="d9_statue_tall_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="704">
@@ -3492,6 +3828,41 @@
  <tile id="891">
   <properties>
    <property name="name" value="dark_tall_grass"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="892">
+  <properties>
+   <property name="name" value="dark_hook_post"/>
+   <property name="pass" value="11,11,11,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="893">
+  <properties>
+   <property name="name" value="dark_cliff_stairs_top"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="894">
+  <properties>
+   <property name="name" value="dark_cliff_stairs_face"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="895">
+  <properties>
+   <property name="name" value="dark_stump"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="896">
+  <properties>
+   <property name="name" value="dark_reeds"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
   </properties>
@@ -4371,6 +4742,20 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="1227">
+  <properties>
+   <property name="name" value="cave_statue_tall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1228">
+  <properties>
+   <property name="name" value="cave_statue_tall_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="1300">
   <properties>
    <property name="name" value="interior_wall_top"/>
@@ -4850,7 +5235,7 @@
  <tile id="1460">
   <properties>
    <property name="name" value="dark_shore_n"/>
-   <property name="pass" value="1,12,12,12"/>
+   <property name="pass" value="1,1,12,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
@@ -4864,21 +5249,21 @@
  <tile id="1462">
   <properties>
    <property name="name" value="dark_shore_w"/>
-   <property name="pass" value="1,12,12,12"/>
+   <property name="pass" value="1,12,1,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1463">
   <properties>
    <property name="name" value="dark_shore_e"/>
-   <property name="pass" value="12,12,12,1"/>
+   <property name="pass" value="12,1,12,1"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1464">
   <properties>
    <property name="name" value="dark_shore_nw"/>
-   <property name="pass" value="1,12,12,12"/>
+   <property name="pass" value="1,1,1,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
@@ -4899,35 +5284,35 @@
  <tile id="1467">
   <properties>
    <property name="name" value="dark_shore_se"/>
-   <property name="pass" value="12,12,1,1"/>
+   <property name="pass" value="12,1,1,1"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1468">
   <properties>
    <property name="name" value="dark_shore_inner_nw"/>
-   <property name="pass" value="12,12,12,12"/>
+   <property name="pass" value="1,12,12,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1469">
   <properties>
    <property name="name" value="dark_shore_inner_ne"/>
-   <property name="pass" value="12,12,12,12"/>
+   <property name="pass" value="12,1,12,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1470">
   <properties>
    <property name="name" value="dark_shore_inner_sw"/>
-   <property name="pass" value="12,12,12,12"/>
+   <property name="pass" value="12,12,1,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1471">
   <properties>
    <property name="name" value="dark_shore_inner_se"/>
-   <property name="pass" value="12,12,12,12"/>
+   <property name="pass" value="12,12,12,1"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
@@ -4941,7 +5326,7 @@
  <tile id="1473">
   <properties>
    <property name="name" value="volcano_shore_n"/>
-   <property name="pass" value="1,12,12,12"/>
+   <property name="pass" value="1,1,12,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
@@ -4955,21 +5340,21 @@
  <tile id="1475">
   <properties>
    <property name="name" value="volcano_shore_w"/>
-   <property name="pass" value="1,12,12,12"/>
+   <property name="pass" value="1,12,1,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1476">
   <properties>
    <property name="name" value="volcano_shore_e"/>
-   <property name="pass" value="12,12,12,1"/>
+   <property name="pass" value="12,1,12,1"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1477">
   <properties>
    <property name="name" value="volcano_shore_nw"/>
-   <property name="pass" value="1,12,12,12"/>
+   <property name="pass" value="1,1,1,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
@@ -4990,35 +5375,35 @@
  <tile id="1480">
   <properties>
    <property name="name" value="volcano_shore_se"/>
-   <property name="pass" value="12,12,1,1"/>
+   <property name="pass" value="12,1,1,1"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1481">
   <properties>
    <property name="name" value="volcano_shore_inner_nw"/>
-   <property name="pass" value="12,12,12,12"/>
+   <property name="pass" value="1,12,12,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1482">
   <properties>
    <property name="name" value="volcano_shore_inner_ne"/>
-   <property name="pass" value="12,12,12,12"/>
+   <property name="pass" value="12,1,12,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1483">
   <properties>
    <property name="name" value="volcano_shore_inner_sw"/>
-   <property name="pass" value="12,12,12,12"/>
+   <property name="pass" value="12,12,1,12"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1484">
   <properties>
    <property name="name" value="volcano_shore_inner_se"/>
-   <property name="pass" value="12,12,12,12"/>
+   <property name="pass" value="12,12,12,1"/>
    <property name="role" value="deep"/>
   </properties>
  </tile>
@@ -5032,7 +5417,7 @@
  <tile id="1486">
   <properties>
    <property name="name" value="volcano_lava_n"/>
-   <property name="pass" value="0,-1,-1,-1"/>
+   <property name="pass" value="0,0,-1,-1"/>
    <property name="role" value="hole"/>
   </properties>
  </tile>
@@ -5046,21 +5431,21 @@
  <tile id="1488">
   <properties>
    <property name="name" value="volcano_lava_w"/>
-   <property name="pass" value="0,-1,-1,-1"/>
+   <property name="pass" value="0,-1,0,-1"/>
    <property name="role" value="hole"/>
   </properties>
  </tile>
  <tile id="1489">
   <properties>
    <property name="name" value="volcano_lava_e"/>
-   <property name="pass" value="-1,-1,-1,0"/>
+   <property name="pass" value="-1,0,-1,0"/>
    <property name="role" value="hole"/>
   </properties>
  </tile>
  <tile id="1490">
   <properties>
    <property name="name" value="volcano_lava_nw"/>
-   <property name="pass" value="0,-1,-1,-1"/>
+   <property name="pass" value="0,0,0,-1"/>
    <property name="role" value="hole"/>
   </properties>
  </tile>
@@ -5081,36 +5466,449 @@
  <tile id="1493">
   <properties>
    <property name="name" value="volcano_lava_se"/>
-   <property name="pass" value="-1,-1,0,0"/>
+   <property name="pass" value="-1,0,0,0"/>
    <property name="role" value="hole"/>
   </properties>
  </tile>
  <tile id="1494">
   <properties>
    <property name="name" value="volcano_lava_inner_nw"/>
-   <property name="pass" value="-1,-1,-1,-1"/>
+   <property name="pass" value="0,-1,-1,-1"/>
    <property name="role" value="hole"/>
   </properties>
  </tile>
  <tile id="1495">
   <properties>
    <property name="name" value="volcano_lava_inner_ne"/>
-   <property name="pass" value="-1,-1,-1,-1"/>
+   <property name="pass" value="-1,0,-1,-1"/>
    <property name="role" value="hole"/>
   </properties>
  </tile>
  <tile id="1496">
   <properties>
    <property name="name" value="volcano_lava_inner_sw"/>
-   <property name="pass" value="-1,-1,-1,-1"/>
+   <property name="pass" value="-1,-1,0,-1"/>
    <property name="role" value="hole"/>
   </properties>
  </tile>
  <tile id="1497">
   <properties>
    <property name="name" value="volcano_lava_inner_se"/>
-   <property name="pass" value="-1,-1,-1,-1"/>
+   <property name="pass" value="-1,-1,-1,0"/>
    <property name="role" value="hole"/>
+  </properties>
+ </tile>
+ <tile id="1498">
+  <properties>
+   <property name="name" value="plains_shore_n"/>
+   <property name="pass" value="1,1,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1499">
+  <properties>
+   <property name="name" value="plains_shore_s"/>
+   <property name="pass" value="12,12,1,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1500">
+  <properties>
+   <property name="name" value="plains_shore_w"/>
+   <property name="pass" value="1,12,1,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1501">
+  <properties>
+   <property name="name" value="plains_shore_e"/>
+   <property name="pass" value="12,1,12,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1502">
+  <properties>
+   <property name="name" value="plains_shore_nw"/>
+   <property name="pass" value="1,1,1,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1503">
+  <properties>
+   <property name="name" value="plains_shore_ne"/>
+   <property name="pass" value="1,1,12,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1504">
+  <properties>
+   <property name="name" value="plains_shore_sw"/>
+   <property name="pass" value="1,12,1,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1505">
+  <properties>
+   <property name="name" value="plains_shore_se"/>
+   <property name="pass" value="12,1,1,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1506">
+  <properties>
+   <property name="name" value="plains_shore_inner_nw"/>
+   <property name="pass" value="1,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1507">
+  <properties>
+   <property name="name" value="plains_shore_inner_ne"/>
+   <property name="pass" value="12,1,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1508">
+  <properties>
+   <property name="name" value="plains_shore_inner_sw"/>
+   <property name="pass" value="12,12,1,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1509">
+  <properties>
+   <property name="name" value="plains_shore_inner_se"/>
+   <property name="pass" value="12,12,12,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1510">
+  <properties>
+   <property name="name" value="plains_water"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1511">
+  <properties>
+   <property name="name" value="mountain_shore_n"/>
+   <property name="pass" value="1,1,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1512">
+  <properties>
+   <property name="name" value="mountain_shore_s"/>
+   <property name="pass" value="12,12,1,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1513">
+  <properties>
+   <property name="name" value="mountain_shore_w"/>
+   <property name="pass" value="1,12,1,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1514">
+  <properties>
+   <property name="name" value="mountain_shore_e"/>
+   <property name="pass" value="12,1,12,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1515">
+  <properties>
+   <property name="name" value="mountain_shore_nw"/>
+   <property name="pass" value="1,1,1,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1516">
+  <properties>
+   <property name="name" value="mountain_shore_ne"/>
+   <property name="pass" value="1,1,12,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1517">
+  <properties>
+   <property name="name" value="mountain_shore_sw"/>
+   <property name="pass" value="1,12,1,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1518">
+  <properties>
+   <property name="name" value="mountain_shore_se"/>
+   <property name="pass" value="12,1,1,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1519">
+  <properties>
+   <property name="name" value="mountain_shore_inner_nw"/>
+   <property name="pass" value="1,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1520">
+  <properties>
+   <property name="name" value="mountain_shore_inner_ne"/>
+   <property name="pass" value="12,1,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1521">
+  <properties>
+   <property name="name" value="mountain_shore_inner_sw"/>
+   <property name="pass" value="12,12,1,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1522">
+  <properties>
+   <property name="name" value="mountain_shore_inner_se"/>
+   <property name="pass" value="12,12,12,1"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1523">
+  <properties>
+   <property name="name" value="mountain_water"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1524">
+  <properties>
+   <property name="name" value="mountain_rocks_c"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1525">
+  <properties>
+   <property name="name" value="mountain_rocks_n"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1526">
+  <properties>
+   <property name="name" value="mountain_rocks_s"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1527">
+  <properties>
+   <property name="name" value="mountain_rocks_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1528">
+  <properties>
+   <property name="name" value="mountain_rocks_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1529">
+  <properties>
+   <property name="name" value="mountain_rocks_nw"/>
+   <property name="pass" value="0,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1530">
+  <properties>
+   <property name="name" value="mountain_rocks_ne"/>
+   <property name="pass" value="1,0,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1531">
+  <properties>
+   <property name="name" value="mountain_rocks_sw"/>
+   <property name="pass" value="1,1,0,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1532">
+  <properties>
+   <property name="name" value="mountain_rocks_se"/>
+   <property name="pass" value="1,1,1,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1533">
+  <properties>
+   <property name="name" value="mountain_rocks_inner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1534">
+  <properties>
+   <property name="name" value="mountain_rocks_inner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1535">
+  <properties>
+   <property name="name" value="mountain_rocks_inner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1536">
+  <properties>
+   <property name="name" value="mountain_rocks_inner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1537">
+  <properties>
+   <property name="name" value="desert_dunes_c"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1538">
+  <properties>
+   <property name="name" value="desert_dunes_n"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1539">
+  <properties>
+   <property name="name" value="desert_dunes_s"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1540">
+  <properties>
+   <property name="name" value="desert_dunes_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1541">
+  <properties>
+   <property name="name" value="desert_dunes_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1542">
+  <properties>
+   <property name="name" value="desert_dunes_nw"/>
+   <property name="pass" value="0,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1543">
+  <properties>
+   <property name="name" value="desert_dunes_ne"/>
+   <property name="pass" value="1,0,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1544">
+  <properties>
+   <property name="name" value="desert_dunes_sw"/>
+   <property name="pass" value="1,1,0,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1545">
+  <properties>
+   <property name="name" value="desert_dunes_se"/>
+   <property name="pass" value="1,1,1,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1546">
+  <properties>
+   <property name="name" value="desert_dunes_inner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1547">
+  <properties>
+   <property name="name" value="desert_dunes_inner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1548">
+  <properties>
+   <property name="name" value="desert_dunes_inner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1549">
+  <properties>
+   <property name="name" value="desert_dunes_inner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1550">
+  <properties>
+   <property name="name" value="ruin_statue_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1551">
+  <properties>
+   <property name="name" value="ruin_statue_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1552">
+  <properties>
+   <property name="name" value="ruin_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1553">
+  <properties>
+   <property name="name" value="ruin_wall_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1554">
+  <properties>
+   <property name="name" value="ruin_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1555">
+  <properties>
+   <property name="name" value="ruin_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1556">
+  <properties>
+   <property name="name" value="ruin_rubble"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
   </properties>
  </tile>
 </tileset>

@@ -9,6 +9,9 @@ import os
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from mapslib import Zone  # noqa: E402
 
+# How many more trees than the first drafts had each zone takes (groves).
+TREE_BOOST = {1: 1.0, 2: 1.0, 3: 2.2, 4: 1.5, 6: 1.0, 9: 2.0, 10: 1.3, 11: 2.5}
+
 PIECES = ("c", "n", "s", "w", "e", "nw", "ne", "sw", "se", "inner_nw", "inner_ne", "inner_sw", "inner_se")
 
 
@@ -188,13 +191,19 @@ class Canvas(Zone):
         return name.endswith("_ground") or name.endswith("_ground_b") or name.endswith("_ground_c") \
             or name.endswith("_ground_decor")
 
-    def scatter_trees(self, x0, y0, x1, y1, count, keep=()):
+    def scatter_trees(self, x0, y0, x1, y1, count, keep=(), grove=0.55):
+        """Trees in groves: a spot is taken only where the grove noise is
+        high, so trees gather in clumps with open glades between them."""
+        from dress import fbm
         keepset = set(keep)
-        for _ in range(count * 6):
+        count = int(count * TREE_BOOST.get(self.number, 1.0))
+        for tries in range(count * 30):
             if count <= 0:
                 break
             x = self.rng.randrange(x0, x1 - 1)
             y = self.rng.randrange(y0, y1 - 1)
+            if tries < count * 24 and fbm(x, y, self.number * 17 + 5, 9.0) < grove:
+                continue
             block = [(x + a, y + b) for a in (-1, 0, 1, 2) for b in (-1, 0, 1, 2)]
             if any(p in keepset or not self.plain(*p) for p in block):
                 continue

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""First drafts of the overworld, the home and the houses, written as Tiled
-maps into content/maps/. Run once to start the maps; afterwards the TMX
-files are the sources and designers edit them in Tiled.
+"""The overworld, the home and the houses, written as Tiled maps into
+content/maps/ (the overworld dressed by dress.py). docs/world-plan.md says
+which zones are still made here and which are edited in Tiled by hand:
+regenerate only the former (--zones), never a zone edited by hand.
 
     /usr/bin/python3 tools/maps/draft/draft.py [--zones 1,2,...]
 """
@@ -15,6 +16,7 @@ sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, HERE)
 from mapslib import Catalogue, MAPS_DIR, write_tmx  # noqa: E402
 from canvas import Canvas  # noqa: E402
+from dress import dress, grow_water, wind  # noqa: E402
 
 # Where each zone's border opens onto its neighbour (tile ranges along the
 # edge, inclusive). Both sides of a crossing use the same world stretch.
@@ -75,10 +77,30 @@ def gate_path(c, side, lo, hi, depth=6):
     return m
 
 
-def paths(c, rects):
+def thin_out(mask):
+    """Drops the tiles of a path or wood mask that would be one tile thick."""
+    mask = set(mask)
+    changed = True
+    while changed:
+        changed = False
+        for (x, y) in sorted(mask):
+            n, s = (x, y - 1) in mask, (x, y + 1) in mask
+            w, e = (x - 1, y) in mask, (x + 1, y) in mask
+            if (not n and not s) or (not w and not e):
+                mask.discard((x, y))
+                changed = True
+    return mask
+
+
+def paths(c, rects, winding=True, straight=(), clamp=None):
     mask = set()
-    for r in rects:
-        mask |= c.rect(*r)
+    if winding:
+        mask = thin_out(wind(rects, c.number * 53, clamp=clamp))
+        for r in straight:
+            mask |= c.rect(*r)
+    else:
+        for r in rects:
+            mask |= c.rect(*r)
     for side, lo, hi in CROSSINGS.get(c.number, []):
         mask |= gate_path(c, side, lo, hi)
     mask = {(x, y) for (x, y) in mask if c.inside(x, y)}
@@ -91,7 +113,11 @@ def clear_box(c, px, py, w=16, h=16, theme=None):
     for x in range(px // 16, (px + w - 1) // 16 + 1):
         for y in range(py // 16, (py + h - 1) // 16 + 1):
             if not c.walkable_tile(x, y):
+                old = c.ground[x][y] if c.inside(x, y) else 0
                 c.set(x, y, c.ground_tile(theme))
+                # A roof over the spot stays, drawn above (a bird's perch).
+                if c.cat.name.get(old, "").startswith(("house_roof", "house_chimney")):
+                    c.upper[x][y] = old
 
 
 def ring(x0, y0, x1, y1):
@@ -152,12 +178,105 @@ def water_moat(c, x0, y0, x1, y1, width=2):
 
 
 # ---------------------------------------------------------------- zones
+def brook(c, mask, crossing_names=("bridge_h_l", "bridge_h", "bridge_h_r")):
+    """A brook of deep water; where it meets a path a bridge carries the path
+    over it (the bridge runs across the brook, one plank row per path tile)."""
+    pathy = {(x, y) for (x, y) in mask if c.inside(x, y)
+             and ("_path_" in c.cat.name.get(c.ground[x][y], "") or c.ground[x][y] == c.T("village_paving"))}
+    c.water(mask - pathy)
+    for (x, y) in sorted(pathy):
+        c.set(x, y, c.T(crossing_names[1]))
+    # The bridge's ends rest on the banks.
+    for (x, y) in sorted(pathy):
+        if (x - 1, y) not in mask and (x - 1, y) not in pathy:
+            c.set(x, y, c.T(crossing_names[0]))
+        if (x + 1, y) not in mask and (x + 1, y) not in pathy:
+            c.set(x, y, c.T(crossing_names[2]))
+
+
+def ruins(c, x0, y0, w, h, statue=True):
+    """An old shrine: flagstones, broken walls, a statue in the middle."""
+    T = c.T
+    from dress import _hash
+    for x in range(x0, x0 + w):
+        for y in range(y0, y0 + h):
+            if _hash(x, y, c.number) > 0.3 or x in (x0, x0 + w - 1):
+                c.set(x, y, T("floor_flagstone"))
+    for (x, y) in ((x0, y0), (x0 + 1, y0), (x0 + w - 1, y0), (x0, y0 + 1), (x0 + w - 1, y0 + h - 1),
+                   (x0 + w - 2, y0 + h - 1)):
+        c.set(x, y, T("castle_wall_face"))
+    if statue:
+        mx, my = x0 + w // 2, y0 + h // 2 - 1
+        c.set(mx, my, T("cave_statue_tall_top"))
+        c.set(mx, my + 1, T("cave_statue_tall_bottom"))
+
+
+def garden(c, x0, y0, x1, y1, flower=None, gate=None):
+    """A fenced garden (fence tiles on the rectangle's rim, x1, y1 exclusive)
+    with flowers inside; gate is an open tile in the fence, if any."""
+    T = c.T
+    flower = flower or T("grass_flowers" if c.theme == "forest" else c.theme + "_ground_decor")
+    for x in range(x0, x1):
+        for y in range(y0, y1):
+            rim_x = x in (x0, x1 - 1)
+            rim_y = y in (y0, y1 - 1)
+            if rim_x and rim_y:
+                c.set(x, y, T("fence_post"))
+            elif rim_y:
+                c.set(x, y, T("fence_h"))
+            elif rim_x:
+                c.set(x, y, T("fence_v"))
+            else:
+                c.set(x, y, flower)
+    if gate:
+        c.set(gate[0], gate[1], T("dirt_plain"))
+
+
+def blob(c, x0, y0, x1, y1, seed, threshold=0.5):
+    """An organic patch inside a rectangle, on open ground only."""
+    from dress import fbm, soft
+    cx, cy = (x0 + x1) / 2.0, (y0 + y1) / 2.0
+    rx, ry = (x1 - x0) / 2.0, (y1 - y0) / 2.0
+    m = set()
+    for x in range(x0, x1):
+        for y in range(y0, y1):
+            d = ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2
+            if soft(c, x, y) and fbm(x, y, seed, 4.0) + 0.6 * (1 - d) > threshold + 0.3:
+                m.add((x, y))
+    return thin_out(m)
+
+
+def tree_if_free(c, x, y):
+    """A tree where its 2 x 2 tiles and the ring round them are open ground."""
+    if all(c.plain(x + a, y + b) for a in (-1, 0, 1, 2) for b in (-1, 0, 1, 2)):
+        c.tree(x, y)
+
+
+def flower_beds(c, box):
+    """Flowers along the front wall of a house, either side of its door."""
+    left, top, right, bottom = box
+    for x in range(left, right):
+        y = bottom
+        if c.plain(x, y) and (x == left or x == right - 1 or x == left + 1 or x == right - 2):
+            c.set(x, y, c.T("grass_flowers" if c.theme == "forest" else c.theme + "_ground_decor"))
+
+
+def glade(c, outer, inner, ways, bush="bush"):
+    """A hidden glade: a ring of wood (outer minus inner, rectangles x0, y0,
+    x1, y1) whose only ways in are bushes the sword cuts."""
+    c.wood(c.rect(*outer) - c.rect(*inner))
+    c.clear(c.rect(*inner))
+    for (x, y) in ways:
+        c.set(x, y, c.T(bush))
+
+
 def zone1(cat):
     c = Canvas(cat, 1, *SIZES[1], "forest")
     T = c.T
     paths(c, [(28, 36, 32, 66), (8, 50, 32, 54), (20, 54, 24, 75), (32, 62, 52, 66), (50, 62, 54, 70),
-              (38, 22, 41, 36), (28, 20, 32, 24), (30, 20, 52, 23), (48, 19, 52, 23), (2, 11, 40, 15),
-              (38, 8, 41, 24), (48, 8, 52, 20), (54, 2, 58, 10)])
+              (38, 22, 41, 36), (28, 20, 32, 24), (30, 20, 52, 23), (48, 19, 52, 23),
+              (38, 5, 41, 24), (48, 8, 52, 20), (54, 2, 58, 10), (2, 11, 40, 15), (19, 5, 41, 7)],
+          clamp={12: (-2, 0), 13: (-1, 1)})
     border(c, thin=[(1, y) for y in range(38, 44)])
     # The belt of woods between the home and the temples; the sword opens it.
     belt = c.rect(2, 24, 38, 26) | c.rect(41, 24, 58, 26)
@@ -165,18 +284,36 @@ def zone1(cat):
     for x in (38, 39, 40):
         for y in (24, 25):
             c.set(x, y, T("bush"))
+    # A hidden glade north of the belt: a ring of wood round piece 9, whose
+    # only way in is two bushes on its east side that look like the hedge.
+    ring_mask = c.rect(14, 15, 24, 24) - c.rect(16, 17, 22, 22)
+    c.wood(ring_mask)
+    c.clear(c.rect(16, 17, 22, 22))
+    for y in (18, 19):
+        c.set(22, y, T("bush"))
+        c.set(23, y, T("bush"))
+    for (x, y) in ((16, 17), (17, 21), (20, 21), (21, 17), (21, 20)):
+        c.set(x, y, T("grass_flowers"))
+    # A brook from the woods to the pond of the east, under a bridge.
     c.tree(20, 28)
     c.tree(44, 30)
     c.tree(12, 40)
-    c.scatter_trees(4, 28, 56, 72, 26, keep=c.rect(26, 30, 35, 40) | c.rect(45, 64, 56, 72)
+    brook(c, c.rect(40, 42, 47, 47) | c.rect(41, 41, 46, 48) | c.rect(43, 47, 45, 73))
+    c.scatter_trees(4, 28, 56, 72, 60, keep=c.rect(26, 30, 35, 40) | c.rect(45, 64, 56, 72)
                     | c.rect(34, 64, 40, 70) | c.rect(6, 58, 12, 64) | c.rect(0, 38, 4, 44)
-                    | c.rect(52, 50, 60, 72) | c.rect(8, 66, 14, 75))
-    c.scatter_trees(4, 3, 56, 22, 10, keep=c.rect(24, 12, 56, 24) | c.rect(2, 4, 10, 12) | c.rect(16, 14, 21, 19)
-                    | c.rect(28, 3, 38, 8) | c.rect(44, 0, 60, 12))
+                    | c.rect(52, 50, 60, 72) | c.rect(3, 64, 16, 75) | c.rect(20, 31, 40, 41))
+    c.scatter_trees(4, 3, 56, 22, 22, keep=c.rect(24, 12, 56, 24) | c.rect(2, 4, 10, 12) | c.rect(16, 14, 21, 19)
+                    | c.rect(28, 3, 38, 8) | c.rect(44, 0, 60, 12) | c.rect(10, 2, 24, 11) | c.rect(12, 14, 26, 25))
+    # The old shrine in the north-west woods.
+    ruins(c, 13, 3, 7, 6)
     # Home: its door is the trigger at (464, 552).
     c.house(29, 35)
     c.fill_ground(33, 33, 36, 36)
     c.sign(33, 36, 11, T("sign_grass"))
+    # Orin's garden west of the house, the well, a woodpile of barrels.
+    garden(c, 22, 33, 27, 37)
+    for (x, y), name in zip(((35, 33), (36, 33), (35, 34), (36, 34)), ("well_tl", "well_tr", "well_bl", "well_br")):
+        c.set(x, y, T(name))
     # The forest temple's two doors, (464, 304) and (784, 288).
     c.temple(29, 19, "forest", width=8)
     c.temple(49, 18, "forest", width=8)
@@ -200,7 +337,7 @@ def zone1(cat):
     # South crossing to the dark land: a stream (flippers).
     c.wood(c.rect(14, 66, 20, 73))
     c.wood(c.rect(24, 66, 30, 73))
-    c.water(c.rect(20, 67, 24, 69))
+    c.water(c.rect(16, 67, 28, 69))
     # Pieces of heart: 8 (80, 112) behind heavy stones, 9 (288, 272) in the
     # north woods, 10 (144, 896) behind light stones, 11 (144, 1168) behind water.
     pocket(c, 3, 5, 8, 9, [(5, 10), (6, 10)], T("stone_heavy_grass"))
@@ -211,6 +348,7 @@ def zone1(cat):
     # Keep the bottom edge closed under the island (one tile of wood).
     c.wood(c.rect(6, 74, 13, 75))
     c.clear(c.rect(8, 71, 11, 74))
+    pond11 = {p for p in c.rect(4, 66, 15, 74) if c.cells(c.cat, *p) == [12, 12, 12, 12]}
     for (px, py) in ((80, 112), (288, 272), (144, 896), (144, 1168), (800, 1080)):
         clear_box(c, px, py)
     enemies = [(4, 592, 1064), (4, 592, 1081), (4, 128, 976), (4, 16, 640), (3, 896, 1008), (3, 896, 1120),
@@ -224,16 +362,19 @@ def zone1(cat):
     c.place("heart", 144, 896, "piece 10", "gloves")
     c.place("heart", 144, 1168, "piece 11", "flippers")
     c.place("item", 800, 1080, "sword", "-")
+    grow_water(c, pond11, 1 * 977, depth=2)
     return c
 
 
 def zone2(cat):
     c = Canvas(cat, 2, *SIZES[2], "plains")
     T = c.T
-    paths(c, [(6, 30, 96, 33), (40, 6, 44, 33), (70, 30, 74, 56), (72, 40, 74, 44), (82, 5, 96, 9),
-              (82, 5, 86, 33)])
+    # The road south to the lake goes round the researcher's house.
+    paths(c, [(6, 30, 96, 33), (40, 6, 44, 33), (64, 30, 68, 48), (64, 44, 74, 48), (70, 44, 74, 56),
+              (72, 40, 74, 44), (82, 5, 96, 9), (82, 5, 86, 33)])
     border(c)
-    c.scatter_trees(4, 4, 86, 56, 40, keep=c.rect(66, 33, 80, 44) | c.rect(4, 26, 98, 36)
+    c.scatter_trees(4, 4, 86, 56, 70, keep=c.rect(4, 40, 24, 58) | c.rect(74, 40, 86, 50) | c.rect(66, 33, 80, 44)
+                    | c.rect(60, 30, 76, 50) | c.rect(4, 26, 98, 36)
                     | c.rect(36, 2, 48, 30) | c.rect(66, 40, 78, 60) | c.rect(80, 2, 98, 12)
                     | c.rect(20, 10, 30, 18) | c.rect(52, 46, 60, 52))
     c.house(72, 39)
@@ -244,14 +385,28 @@ def zone2(cat):
     c.water(c.rect(86, 35, 98, 38))
     c.clear(c.rect(89, 38, 98, 58))
     c.path(c.rect(90, 44, 100, 48))
+    river = c.rect(86, 36, 89, 58) | c.rect(86, 35, 98, 38)
     # Piece 12 in the open, 13 behind light stones, 14 on an island that the
     # hookshot reaches from its post.
     c.place("heart", 24 * 16, 14 * 16, "piece 12", "-")
     pocket(c, 54, 47, 58, 50, [(56, 51), (57, 51)], T("stone_grass"))
     c.place("heart", 55 * 16, 48 * 16, "piece 13", "gloves")
-    c.water(c.rect(8, 42, 20, 54))
+    # The pond of piece 14: round, with lilies and reeds; its island keeps
+    # the post the hookshot catches, in reach from the west shore of row 46.
+    pond = (c.rect(8, 42, 20, 54) - {(8, 42), (19, 42), (8, 53), (19, 53), (9, 53), (18, 53)}) \
+        | c.rect(6, 47, 8, 52) | c.rect(20, 47, 22, 52) | c.rect(11, 54, 17, 56)
+    c.water(pond)
     c.clear(c.rect(12, 46, 16, 50))
     c.set(13, 46, T("fence_post"))
+    for (x, y) in ((9, 44), (18, 51), (10, 52), (20, 49)):
+        c.set(x, y, T("water_lily"), cells=12)
+    for (x, y) in ((5, 47), (5, 48), (22, 45), (22, 47), (12, 56), (15, 56), (7, 44)):
+        if c.plain(x, y):
+            c.set(x, y, T("reeds"))
+    # Piece 12 lies in a ring of old stones in the north-west meadow.
+    ruins(c, 21, 11, 7, 6, statue=False)
+    # The researcher's paddock by his house.
+    garden(c, 76, 42, 84, 48, flower=T("plains_tall_grass"), gate=(80, 42))
     c.place("heart", 14 * 16, 48 * 16, "piece 14", "hookshot")
     for t, x, y in ((1, 300, 150), (1, 900, 300), (5, 1200, 400), (7, 500, 700), (8, 1300, 200),
                     (52, 1100, 560), (52, 1180, 580)):
@@ -260,6 +415,7 @@ def zone2(cat):
     for p in c.placements:
         if p[0] == "heart":
             clear_box(c, p[1], p[2])
+    grow_water(c, {p for p in river if c.cells(c.cat, *p) == [12, 12, 12, 12]}, 2 * 977, depth=2)
     return c
 
 
@@ -306,6 +462,19 @@ def zone3(cat):
     for p in c.placements:
         if p[0] == "heart" or (p[0] == "enemy" and p[3] != "type 21"):
             clear_box(c, p[1], p[2] + 8)
+    # The lake's shore wanders; what was the lake stays water.
+    water_now = {p for p in lake if c.inside(*p) and c.cells(c.cat, *p) == [12, 12, 12, 12]}
+    grow_water(c, water_now, 3 * 977, depth=4)
+    # A fishing pier runs out from the south shore (far from the island).
+    shore = []
+    for col in (80, 81):
+        y = c.h - 3
+        while y > 40 and c.cells(c.cat, col, y) != [12, 12, 12, 12]:
+            y -= 1
+        shore.append(y)
+    for col in (80, 81):
+        for k in range(4):
+            c.set(col, max(shore) - k, T("bridge_v_t" if k == 3 else "bridge_v"))
     return c
 
 
@@ -317,6 +486,10 @@ def zone4(cat):
     border(c)
     # The river that splits the mountains; a post on its west bank.
     c.water(c.rect(50, 2, 53, 43))
+    # The river falls out of the northern heights.
+    for x in range(50, 53):
+        for y in (2, 3):
+            c.set(x, y, T("waterfall"))
     c.set(47, 8, T("fence_post"))
     for y in range(2, 43):
         if y not in range(6, 11):
@@ -332,6 +505,9 @@ def zone4(cat):
     c.sign(24, 16, 50)
     c.sign(96, 11, 17)
     c.sign(6, 25, 18)
+    # Piece 18 lies in a hidden glade under the eastern cliff, behind two
+    # bushes of its west side.
+    glade(c, (96, 34, 106, 43), (98, 36, 104, 41), [(96, 37), (97, 37), (96, 38), (97, 38)])
     c.place("heart", 100 * 16, 38 * 16, "piece 18", "-")
     pocket(c, 78, 36, 82, 39, [(80, 40), (81, 40)], T("stone_heavy_dirt"))
     c.place("heart", 79 * 16, 37 * 16, "piece 19", "gloves2")
@@ -357,6 +533,13 @@ def zone5(cat):
     c.house(103, 23)
     c.house(103, 13)
     c.sign(108, 16, 19)
+    # The village well, on the first open spot south of the square.
+    spots = [(x, y) for y in range(24, 34) for x in range(104, 120)]
+    for (x, y) in spots:
+        if all(c.plain(x + a, y + b) for a in range(-1, 3) for b in range(-1, 3)):
+            for (dx, dy), name in zip(((0, 0), (1, 0), (0, 1), (1, 1)), ("well_tl", "well_tr", "well_bl", "well_br")):
+                c.set(x + dx, y + dy, T(name))
+            break
     # The fountain of the desert, behind a cracked cliff (bombs, flag (0, 3)).
     c.cave(131, 23, cracked="high", around=2)
     c.clear(c.rect(130, 25, 134, 28))
@@ -372,6 +555,10 @@ def zone5(cat):
     c.wood(c.rect(40, 2, 42, 14))
     # Oasis.
     c.water(c.rect(60, 26, 70, 32), family="oasis_shore", deep=T("oasis_water"))
+    # Palms round the oasis, whose shore wanders.
+    grow_water(c, c.rect(60, 26, 70, 32), 5 * 977, family="oasis_shore", deep=T("oasis_water"), depth=3)
+    for (x, y) in ((57, 24), (71, 25), (57, 31), (72, 31), (66, 33), (61, 22)):
+        tree_if_free(c, x, y)
     # The south: a line of rocks with heavy stones where the roads to the
     # castle and the village come up.
     c.wood(c.rect(2, 37, 138, 39))
@@ -420,7 +607,6 @@ def zone6(cat):
     c.sign(46, 81, 22)
     c.water(c.rect(34, 70, 46, 80), family="water_shore")
     c.scatter(34, 2, 56, 40, T("dark_dead_tree"), 20)
-    c.scatter(4, 70, 30, 86, T("dark_gravestone"), 12)
     c.place("heart", 40 * 16, 74 * 16, "piece 23", "flippers")
     c.clear(c.rect(39, 73, 42, 76))
     pocket(c, 50, 6, 54, 9, [(52, 10), (53, 10)], T("stake_dirt"))
@@ -430,23 +616,46 @@ def zone6(cat):
     for p in c.placements:
         if p[0] != "heart" or p[3] != "piece 23":
             clear_box(c, p[1], p[2] + 8)
+    # A marsh in the open ground east of the dark temple.
+    c.autotile(blob(c, 36, 24, 54, 36, 6 * 41, 0.4), "swamp", centre=T("swamp_c"))
+    # The spirits' graveyard: gravestones in rows, two tiles of way between.
+    from dress import protected_set
+    near = protected_set(c, radius=1)
+    for x in range(6, 30, 3):
+        for y in range(72, 86, 3):
+            if (x, y) not in near and all(c.plain(x + a, y + b) for a in (-1, 0, 1) for b in (-1, 0, 1)):
+                c.set(x, y, T("dark_gravestone"))
+    pond = {p for p in c.rect(34, 70, 46, 80) if c.cells(c.cat, *p) == [12, 12, 12, 12]}
+    grow_water(c, pond, 6 * 977, depth=3)
     return c
 
 
 def zone7(cat):
     c = Canvas(cat, 7, *SIZES[7], "volcano")
     T = c.T
-    paths(c, [(20, 2, 24, 26), (20, 20, 118, 24), (40, 20, 44, 60), (58, 24, 62, 36), (74, 24, 78, 36),
-              (26, 4, 32, 8)])
+    paths(c, [(20, 2, 24, 26), (20, 20, 118, 24), (40, 20, 44, 60), (26, 4, 32, 8)])
     border(c)
     # The fountain of the volcano (bombs, flag (0, 4)).
     c.cave(28, 2, cracked="high", around=2)
     c.clear(c.rect(27, 4, 31, 7))
     # A lava flow cuts the south from the north; the rock heap is the way
     # through (hammer, flag (0, 6)).
-    lava = c.rect(2, 28, 118, 31)
+    # It winds, three tiles thick, moving at most one row from one column
+    # to the next; by the heap and at the zone's edges it lies straight.
+    from dress import fbm
+    lava, off = set(), 0
+    for x in range(2, 118):
+        want = 0 if 36 <= x <= 46 else int(round(fbm(x, 0, 7 * 31, 9.0) * 6 - 2.5))
+        want = max(-1, min(3, want))
+        if x > 2:
+            want = max(off - 1, min(off + 1, want))
+        off = want
+        lava |= {(x, y) for y in range(28 + off, 31 + off)}
+    lava -= c.rect(40, 27, 43, 31)
+    c.autotile(lava, "volcano_lava", centre=T("lava"))
     for (x, y) in lava:
-        c.set(x, y, T("lava"))
+        if x <= 3 or x >= 116 or 38 <= x <= 44:
+            c.set(x, y, T("lava"))
     for x in range(40, 43):
         for y in range(27, 30):
             c.set(x, y, T("rock_heap_%d%d" % (y - 27, x - 40)))
@@ -483,21 +692,40 @@ def zone8(cat):
     for side, lo, hi in CROSSINGS[8]:
         pass
     border(c, thin=[])
-    c.house(20, 28)
-    c.house(37, 28)
-    c.house(20, 41, back_door=20)
-    c.house(37, 38)
-    c.house(18, 16, width=10, doors=[16, 20])
-    c.house(37, 16)
+    houses = [c.house(20, 28), c.house(37, 28), c.house(20, 41, back_door=20), c.house(37, 38),
+              c.house(18, 16, width=10, doors=[16, 20]), c.house(37, 16)]
     for (x, y), name in zip(((46, 24), (47, 24), (46, 25), (47, 25)), ("well_tl", "well_tr", "well_bl", "well_br")):
         c.set(x, y, T(name))
     c.sign(24, 22, 25)
     c.sign(41, 34, 26)
     c.sign(9, 40, 43)
-    for x in range(2, 10):
-        c.set(x, 46, T("fence_h"))
-    c.scatter_trees(44, 36, 58, 58, 6, keep=pave | c.rect(36, 34, 42, 40))
-    c.scatter_trees(2, 48, 40, 58, 8, keep=pave | c.rect(16, 42, 26, 50))
+    # The paddock of the south-west, the chief's kitchen garden behind his
+    # house, the orchard of the north-east, a pond with reeds by piece 27.
+    garden(c, 2, 46, 15, 56, flower=T("plains_tall_grass"), gate=(8, 46))
+    for x in (5, 11):
+        c.set(x, 50, T("bush"))
+    garden(c, 15, 5, 25, 11, flower=T("plains_tall_grass"), gate=(20, 10))
+    for x in range(16, 24, 2):
+        for y in (6, 8):
+            c.set(x, y, T("plains_ground_decor"))
+    for (x, y) in ((31, 4), (35, 5), (39, 3), (43, 6), (47, 4), (51, 7), (33, 9), (38, 10), (48, 10),
+                   (54, 4), (53, 12), (4, 6), (5, 12), (4, 20), (6, 26), (52, 36), (56, 40), (54, 44),
+                   (44, 26), (50, 26), (55, 26), (4, 33), (9, 27), (2, 41), (7, 41), (12, 41)):
+        tree_if_free(c, x, y)
+    c.water(c.rect(46, 52, 51, 57) | c.rect(47, 51, 50, 58))
+    for (x, y) in ((45, 53), (45, 54), (51, 55), (48, 50), (49, 50), (46, 57)):
+        if c.plain(x, y):
+            c.set(x, y, T("reeds"))
+    c.set(48, 54, T("water_lily"), cells=12)
+    c.set(49, 55, T("water_lily"), cells=12)
+    c.scatter_trees(44, 36, 58, 58, 6, keep=pave | c.rect(36, 34, 42, 40) | c.rect(44, 49, 54, 59))
+    c.scatter_trees(16, 48, 40, 58, 6, keep=pave | c.rect(16, 42, 26, 50))
+    for box in houses:
+        flower_beds(c, box)
+    # Pots by the doors of the shops.
+    for (x, y) in ((33, 29), (32, 39)):
+        if c.plain(x, y):
+            c.set(x, y, T("pot"))
     c.place("heart", 52 * 16, 52 * 16, "piece 27", "-")
     # The north crossing to the desert lies only over the west two screens.
     for t, x, y in ((52, 700, 600), (52, 720, 630)):
@@ -547,9 +775,23 @@ def zone9(cat):
             c.set(x, 31, T("castle_wall_foot"))
     c.sign(61, 34, 44)
     c.sign(34, 45, 45)
+    # The moat along the castle's flanks, and the avenue to the barrier:
+    # statues and hedges either side, flower beds between them.
+    for x0 in (48, 80):
+        brook(c, c.rect(x0, 8, x0 + 3, 33))
+    for x in (59, 69):
+        c.set(x, 36, T("cave_statue_tall_top"))
+        c.set(x, 37, T("cave_statue_tall_bottom"))
+        for y in (39, 40):
+            c.set(x, y, T("bush"))
+    for (x, y) in ((60, 36), (60, 37), (68, 36), (68, 37), (60, 39), (68, 39)):
+        c.set(x, y, T("plains_ground_decor"))
     c.scatter_trees(4, 4, 50, 38, 14, keep=c.rect(26, 0, 38, 46))
     c.scatter_trees(36, 46, 96, 56, 10, keep=c.rect(16, 38, 30, 60))
-    c.scatter_trees(82, 4, 96, 34, 5)
+    # Piece 28 lies in a hidden glade of the north-east, behind two bushes
+    # of its south side.
+    glade(c, (86, 2, 98, 13), (88, 4, 96, 11), [(90, 11), (91, 11), (90, 12), (91, 12)])
+    c.scatter_trees(82, 14, 96, 34, 5)
     c.place("heart", 90 * 16, 8 * 16, "piece 28", "-")
     for t, x, y in ((5, 500, 500), (38, 1200, 700), (44, 1400, 600), (46, 700, 800)):
         c.place("enemy", x, y, "type %d" % t)
@@ -579,6 +821,13 @@ def zone10(cat):
     for p in c.placements:
         if p[3] != "piece 29":
             clear_box(c, p[1], p[2] + 8)
+    # A frozen pond where the valley's north path ends, snowmen by it.
+    c.autotile(blob(c, 94, 3, 111, 10, 10 * 41, 0.35), "snow_ice", centre=T("ice"))
+    for (x, y) in ((93, 8), (111, 6), (98, 11)):
+        if c.plain(x, y):
+            c.set(x, y, T("snowman"))
+    lake = {p for p in c.rect(60, 28, 90, 40) if c.cells(c.cat, *p) == [12, 12, 12, 12]}
+    grow_water(c, lake, 10 * 977, family="snow_shore", deep=T("snow_water"), depth=3)
     return c
 
 
@@ -590,9 +839,14 @@ def zone11(cat):
     # The hidden temple behind a cracked cliff (bombs, flag (0, 5)).
     c.cave(31, 10, cracked="high", around=4)
     c.sign(29, 13, 55)
+    # Two old statues keep watch either side of the cracked cliff.
+    for x in (26, 37):
+        c.set(x, 10, T("cave_statue_tall_top"))
+        c.set(x, 11, T("cave_statue_tall_bottom"))
     # The cave back to the dark land.
     c.cave(13, 32, around=2)
-    c.scatter_trees(4, 4, 56, 42, 20, keep=c.rect(0, 18, 44, 26) | c.rect(24, 6, 40, 26) | c.rect(8, 26, 20, 40)
+    c.scatter_trees(4, 4, 56, 42, 20, keep=c.rect(0, 18, 44, 26) | c.rect(22, 6, 42, 26) | c.rect(8, 26, 20, 40)
+                    | c.rect(46, 32, 58, 44)
                     | c.rect(34, 22, 42, 40))
     c.sign(20, 19, 47)
     c.place("heart", 38 * 16, 36 * 16, "piece 31", "-")
@@ -637,10 +891,14 @@ def furnish(c, items):
 
 def home(cat):
     c = room(cat, 21)
-    furnish(c, [("interior_bed_top", 16, 3), ("interior_bed_bottom", 16, 4), ("interior_table", 8, 6),
-                ("interior_table", 9, 6), ("interior_chair", 8, 7), ("interior_fireplace", 12, 1),
-                ("interior_bookshelf", 4, 2), ("interior_plant_pot", 17, 12), ("interior_rug", 9, 10),
-                ("interior_rug", 10, 10), ("interior_window", 6, 1), ("interior_window", 15, 1)])
+    furnish(c, [("interior_bed_top", 16, 3), ("interior_bed_bottom", 16, 4), ("interior_barrel", 17, 2),
+                ("interior_table", 8, 6), ("interior_table", 9, 6), ("interior_chair", 7, 6),
+                ("interior_chair", 10, 6), ("interior_chair", 8, 7), ("interior_fireplace", 12, 1),
+                ("interior_bookshelf", 4, 2), ("interior_bookshelf", 5, 2), ("interior_plant_pot", 17, 12),
+                ("interior_plant_pot", 2, 12), ("interior_rug", 9, 10), ("interior_rug", 10, 10),
+                ("interior_rug", 9, 11), ("interior_rug", 10, 11), ("interior_rug", 11, 3), ("interior_rug", 12, 3),
+                ("interior_rug", 13, 3), ("interior_window", 6, 1), ("interior_window", 15, 1),
+                ("pot", 12, 12), ("pot", 13, 12), ("interior_barrel", 17, 7)])
     c.set(15, 10, c.T("chest_closed"), info=1)
     return c
 
@@ -655,6 +913,47 @@ def interiors(cat):
     out = []
     home_kinds = {28: "villager", 32: "chief", 35: "smith", 36: "smith's chief", 38: "villager",
                   41: "spirits' guard", 42: "spirit", 43: "spirit", 44: "monster researcher"}
+    # Furniture of each kind of house: (name, x, y). The floor from the door
+    # (tiles 9, 10 of rows 12, 13) up to the middle of the room stays free.
+    bar_rug = [("interior_rug", 9, y) for y in (10, 11)] + [("interior_rug", 10, y) for y in (10, 11)]
+    lived_in = {
+        "villager": [("interior_bed_top", 3, 3), ("interior_bed_bottom", 3, 4), ("interior_bed_top", 5, 3),
+                     ("interior_bed_bottom", 5, 4), ("interior_table", 12, 6), ("interior_table", 13, 6),
+                     ("interior_chair", 11, 6), ("interior_chair", 14, 6), ("interior_chair", 12, 7),
+                     ("interior_fireplace", 9, 1), ("interior_bookshelf", 15, 2), ("interior_bookshelf", 16, 2),
+                     ("interior_barrel", 17, 2), ("interior_plant_pot", 17, 12), ("interior_plant_pot", 2, 12),
+                     ("interior_window", 5, 1), ("interior_window", 13, 1), ("pot", 2, 8), ("pot", 2, 9)] + bar_rug,
+        "smith": [("interior_fireplace", 4, 1), ("interior_fireplace", 6, 1), ("interior_table", 5, 4),
+                  ("interior_table", 6, 4), ("interior_barrel", 2, 2), ("interior_barrel", 2, 3),
+                  ("interior_barrel", 17, 2), ("interior_barrel", 16, 2), ("interior_barrel", 17, 3),
+                  ("cave_rock", 12, 3), ("cave_rock", 13, 3), ("interior_bed_top", 16, 9),
+                  ("interior_bed_bottom", 16, 10), ("interior_chair", 8, 4), ("pot", 2, 11), ("pot", 2, 12),
+                  ("interior_window", 10, 1), ("interior_window", 14, 1)] + bar_rug,
+        "chief": [("interior_bookshelf", 3, 2), ("interior_bookshelf", 4, 2), ("interior_bookshelf", 15, 2),
+                  ("interior_bookshelf", 16, 2), ("interior_table", 9, 5), ("interior_table", 10, 5),
+                  ("interior_chair", 9, 4), ("interior_chair", 10, 4), ("interior_rug", 8, 7), ("interior_rug", 9, 7),
+                  ("interior_rug", 10, 7), ("interior_rug", 11, 7), ("interior_bed_top", 3, 9),
+                  ("interior_bed_bottom", 3, 10), ("interior_fireplace", 12, 1), ("interior_window", 6, 1),
+                  ("interior_plant_pot", 17, 12), ("interior_plant_pot", 2, 12), ("interior_plant_pot", 17, 6)]
+        + bar_rug,
+        "spirit": [("interior_pillar_face", 3, 5), ("interior_pillar_face", 16, 5), ("interior_pillar_face", 3, 9),
+                   ("interior_pillar_face", 16, 9), ("interior_bed_top", 5, 3), ("interior_bed_bottom", 5, 4),
+                   ("interior_table", 12, 4), ("interior_chair", 13, 4), ("interior_bookshelf", 15, 2),
+                   ("interior_fireplace", 9, 1), ("pot", 2, 2), ("pot", 17, 2), ("interior_rug", 9, 6),
+                   ("interior_rug", 10, 6)] + bar_rug,
+        "guard": [("interior_pillar_face", 4, 4), ("interior_pillar_face", 15, 4), ("interior_pillar_face", 4, 8),
+                  ("interior_pillar_face", 15, 8), ("interior_barrel", 2, 2), ("interior_barrel", 3, 2),
+                  ("interior_barrel", 17, 2), ("interior_table", 9, 4), ("interior_table", 10, 4),
+                  ("interior_chair", 9, 3), ("interior_bed_top", 17, 10), ("interior_bed_bottom", 17, 11),
+                  ("interior_window", 6, 1), ("interior_window", 13, 1)] + bar_rug,
+        "researcher": [("interior_bookshelf", x, 2) for x in (3, 4, 5, 6, 13, 14, 15, 16)]
+        + [("interior_table", 4, 6), ("interior_table", 5, 6), ("interior_table", 14, 6), ("interior_table", 15, 6),
+           ("interior_chair", 5, 7), ("interior_chair", 14, 7), ("pot", 2, 9), ("pot", 2, 10), ("pot", 17, 9),
+           ("interior_plant_pot", 2, 12), ("interior_plant_pot", 17, 12), ("interior_plant_pot", 9, 2),
+           ("interior_plant_pot", 10, 2), ("interior_bed_top", 17, 3), ("interior_bed_bottom", 17, 4)] + bar_rug,
+    }
+    kind_of = {28: "villager", 38: "villager", 42: "spirit", 43: "spirit", 35: "smith", 36: "chief", 41: "guard",
+               44: "researcher"}
     for n in range(28, 45):
         if n == 32:
             c = room(cat, 32, w=40, doors=(9, 29))
@@ -664,18 +963,32 @@ def interiors(cat):
             for y in (7, 8):
                 c.set(19, y, c.T("interior_floor"))
                 c.set(20, y, c.T("interior_floor"))
-            furnish(c, [("interior_table", 28, 5), ("interior_table", 29, 5), ("interior_table", 30, 5),
-                        ("interior_bookshelf", 23, 2), ("interior_bookshelf", 24, 2), ("interior_bookshelf", 35, 2),
-                        ("interior_rug", 29, 8), ("interior_rug", 30, 8), ("interior_bed_top", 4, 3),
-                        ("interior_bed_bottom", 4, 4), ("interior_fireplace", 10, 1),
-                        ("interior_plant_pot", 16, 12), ("interior_plant_pot", 36, 12)])
+            # West: where the chief sleeps; east: his hall with the long table.
+            furnish(c, [("interior_table", 27, 5), ("interior_table", 28, 5), ("interior_table", 29, 5),
+                        ("interior_table", 30, 5), ("interior_table", 31, 5), ("interior_chair", 27, 4),
+                        ("interior_chair", 29, 4), ("interior_chair", 31, 4), ("interior_chair", 28, 6),
+                        ("interior_chair", 30, 6), ("interior_bookshelf", 23, 2), ("interior_bookshelf", 24, 2),
+                        ("interior_bookshelf", 35, 2), ("interior_bookshelf", 36, 2), ("interior_fireplace", 29, 1),
+                        ("interior_rug", 28, 8), ("interior_rug", 29, 8), ("interior_rug", 30, 8),
+                        ("interior_rug", 29, 10), ("interior_rug", 30, 10), ("interior_rug", 29, 11),
+                        ("interior_rug", 30, 11), ("interior_bed_top", 4, 3), ("interior_bed_bottom", 4, 4),
+                        ("interior_table", 7, 3), ("interior_chair", 7, 4), ("interior_barrel", 2, 2),
+                        ("interior_barrel", 16, 2), ("interior_fireplace", 10, 1), ("interior_window", 13, 1),
+                        ("interior_window", 33, 1), ("interior_window", 25, 1), ("interior_plant_pot", 16, 12),
+                        ("interior_plant_pot", 36, 12), ("interior_plant_pot", 22, 12), ("interior_plant_pot", 2, 12),
+                        ("interior_rug", 9, 10), ("interior_rug", 10, 10), ("interior_rug", 9, 11),
+                        ("interior_rug", 10, 11)])
         elif n == 30:
             c = room(cat, 30, top_door=9)
-            furnish(c, [("interior_bar_l", 4, 4), ("interior_bar_m", 5, 4), ("interior_bar_m", 6, 4),
-                        ("interior_bar_r", 7, 4), ("interior_barrel", 2, 2), ("interior_barrel", 3, 2),
+            furnish(c, [("interior_bar_l", 3, 4), ("interior_bar_m", 4, 4), ("interior_bar_m", 5, 4),
+                        ("interior_bar_m", 6, 4), ("interior_bar_r", 7, 4), ("interior_barrel", 2, 2),
+                        ("interior_barrel", 3, 2), ("interior_barrel", 4, 2), ("interior_barrel", 6, 2),
+                        ("interior_bookshelf", 7, 2), ("interior_chair", 4, 5), ("interior_chair", 6, 5),
                         ("interior_table", 13, 6), ("interior_chair", 12, 6), ("interior_chair", 14, 6),
                         ("interior_table", 13, 10), ("interior_chair", 12, 10), ("interior_chair", 14, 10),
-                        ("interior_barrel", 17, 12)])
+                        ("interior_table", 5, 9), ("interior_chair", 4, 9), ("interior_chair", 6, 9),
+                        ("interior_barrel", 17, 12), ("interior_barrel", 16, 12), ("interior_barrel", 2, 12),
+                        ("interior_fireplace", 14, 1), ("interior_rug", 9, 3), ("interior_rug", 10, 3)] + bar_rug)
             c.place("heart", 16 * 16, 3 * 16, "piece 34", "-")
         elif n == 31:
             c = room(cat, 31)
@@ -683,29 +996,41 @@ def interiors(cat):
                 c.set(x, 4, c.T("interior_counter_m"))
             c.set(5, 4, c.T("interior_counter_l"))
             c.set(18, 4, c.T("interior_counter_r"))
-            furnish(c, [("interior_barrel", 2, 2), ("interior_bookshelf", 3, 2), ("interior_plant_pot", 2, 12),
-                        ("interior_plant_pot", 17, 12)])
+            furnish(c, [("interior_barrel", 2, 2), ("interior_bookshelf", 3, 2), ("interior_barrel", 2, 3),
+                        ("interior_plant_pot", 2, 12), ("interior_plant_pot", 17, 12), ("pot", 2, 7),
+                        ("pot", 2, 8), ("interior_barrel", 17, 7), ("interior_barrel", 17, 8)] + bar_rug)
         elif n in (29, 37, 40):
             c = room(cat, n)
             for x in range(7, 13):
                 c.set(x, 5, c.T("interior_counter_m"))
             c.set(6, 5, c.T("interior_counter_l"))
             c.set(13, 5, c.T("interior_counter_r"))
-            furnish(c, [("interior_bookshelf", 3, 2), ("interior_bookshelf", 4, 2), ("interior_barrel", 15, 2),
-                        ("interior_barrel", 16, 2), ("interior_plant_pot", 2, 12)])
+            # Shelves of bottles behind the counter, crates before it.
+            furnish(c, [("interior_bookshelf", x, 2) for x in range(6, 14)]
+                    + [("interior_barrel", 15, 2), ("interior_barrel", 16, 2), ("interior_barrel", 16, 3),
+                       ("pot", 3, 2), ("pot", 4, 2), ("pot", 3, 3), ("interior_plant_pot", 2, 12),
+                       ("interior_plant_pot", 17, 12), ("interior_table", 3, 8), ("interior_chair", 4, 8),
+                       ("pot", 16, 9), ("pot", 17, 9)] + bar_rug)
         elif n in (33, 34, 39):
             c = room(cat, n)
             xs = (64, 144, 224)
             ys = {33: (80,), 34: (64, 112), 39: (48, 96, 144)}[n]
             chest_row(c, xs, ys)
             furnish(c, [("interior_plant_pot", 2, 12), ("interior_plant_pot", 17, 12), ("interior_rug", 9, 11),
-                        ("interior_rug", 10, 11)])
+                        ("interior_rug", 10, 11), ("interior_pillar_face", 2, 2), ("interior_pillar_face", 17, 2),
+                        ("interior_barrel", 17, 11), ("interior_barrel", 2, 11)])
+            for x in (4, 9, 14):
+                for y in ys:
+                    # A rug before each chest.
+                    if c.walkable_tile(x, y // 16 + 1) and y // 16 + 1 <= 11:
+                        c.set(x, y // 16 + 1, c.T("interior_rug"))
         else:
             c = room(cat, n)
-            furnish(c, [("interior_bed_top", 3, 3), ("interior_bed_bottom", 3, 4), ("interior_table", 12, 6),
-                        ("interior_table", 13, 6), ("interior_chair", 11, 6), ("interior_fireplace", 9, 1),
-                        ("interior_bookshelf", 15, 2), ("interior_bookshelf", 16, 2), ("interior_plant_pot", 17, 12),
-                        ("interior_window", 5, 1), ("interior_window", 13, 1)])
+            items = lived_in[kind_of[n]]
+            if n in (38, 43):
+                # The second house of a kind is the first one's mirror.
+                items = [(nm, 19 - x, y) for (nm, x, y) in items]
+            furnish(c, items)
         c.properties["role"] = {28: "house", 29: "red potion shop", 30: "bar", 31: "shop", 32: "chief's house",
                                 33: "chest game", 34: "chest game", 35: "house", 36: "house", 37: "green potion shop",
                                 38: "house", 39: "chest game", 40: "blue potion shop", 41: "house", 42: "house",
@@ -716,12 +1041,20 @@ def interiors(cat):
     return out
 
 
+# How each zone is dressed (see dress.py): the village keeps its open
+# ground free of rocks.
+DRESS = {8: {"rocks": 0}, 9: {"rocks": 0.008}}
+
 BUILDERS = {1: zone1, 2: zone2, 3: zone3, 4: zone4, 5: zone5, 6: zone6, 7: zone7, 8: zone8, 9: zone9,
             10: zone10, 11: zone11}
 
 
 def build_all(cat):
-    zones = [BUILDERS[n](cat) for n in sorted(BUILDERS)]
+    zones = []
+    for n in sorted(BUILDERS):
+        c = BUILDERS[n](cat)
+        dress(c, **DRESS.get(n, {}))
+        zones.append(c)
     h = home(cat)
     h.properties["role"] = "Orin's home"
     zones.append(h)

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A scripted minute of play (3000 frames) on a busy map, through the replay
-# tool: instructions per frame under callgrind, and headless frames per second.
+# tool: instructions per frame under callgrind, and headless frames per second;
+# then the front-end screens, frame by frame.
 #
 #   bench/run-callgrind.sh [BUILD_DIR]     (default: build)
 #
@@ -48,6 +49,20 @@ count() {   # instructions inside the frames of one replay
 ALL=$(count "$WORK/minute.txt")
 PRE=$(count "$WORK/prefix.txt")
 
+# The front end frame by frame (one callgrind dump per frame): the story and
+# the night scene redraw their pictures every frame, the others copy one.
+mkdir -p "$WORK/front"
+/usr/bin/python3 bench/minute.py front "$WORK/front/front.txt"
+rm -rf "$WORK/save" && mkdir -p "$WORK/save"
+valgrind --tool=callgrind --callgrind-out-file="$WORK/front/cg.out" --dump-after='Jeu::frame()' \
+    --toggle-collect='Jeu::frame()' \
+    "$REPLAY" --mute --save "$WORK/save" --maps "$WORK/maps" "$WORK/front/front.txt" >/dev/null 2>&1
+n=1
+while [ -f "$WORK/front/cg.out.$n" ]; do
+    sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$WORK/front/cg.out.$n" | head -n 1
+    n=$((n + 1))
+done > "$WORK/front/counts.txt"
+
 echo "busy map:                $BUSY (as the first zone of a new game)"
 echo "frames:                  $FRAMES (free play from frame $PLAY)"
 awk -v a="$ALL" -v p="$PRE" -v n="$FRAMES" -v f="$PLAY" -v t0="$T0" -v t1="$T1" 'BEGIN {
@@ -55,3 +70,5 @@ awk -v a="$ALL" -v p="$PRE" -v n="$FRAMES" -v f="$PLAY" -v t0="$T0" -v t1="$T1" 
     printf "                         %.0f (free play only)\n", (a - p) / (n - f);
     printf "headless frames/second:  %.0f\n", n / (t1 - t0);
 }'
+echo "front end, instructions per frame (Jeu::frame):"
+/usr/bin/python3 bench/minute.py front-report "$WORK/front" "$WORK/front/counts.txt"

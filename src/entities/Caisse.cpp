@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entities/Caisse.h"
 
-#include <SDL/SDL_image.h>
-
 #include "game/Partie.h"
 
 Caisse::Caisse(Partie* p, int kind, int cx, int cy)
@@ -18,7 +16,7 @@ Caisse::Caisse(Partie* p, int kind, int cx, int cy)
     box->h = 16;
     hitBox->setRect(box);
     // Three pictures a row; the sheet has no colour key.
-    sprite = IMG_Load("data/images/objet/caisse.png");
+    sprite = Partie::loadPicture("data/images/objet/caisse.png", false);
     sourceX = 16 * ((kind - 1) % 3);
     sourceY = 16 * ((kind - 1) / 3);
 }

@@ -21,6 +21,8 @@ public:
     int getType() const { return type; }
     int getPendingX() const { return pendingX; }
     int getPendingY() const { return pendingY; }
+    // The direction of the last push.
+    int getPushDirection() const { return pushDirection; }
     Caisse* getNext() const { return static_cast<Caisse*>(next); }
 
 private:

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entities/Ennemi.h"
 
-#include <SDL/SDL_image.h>
 #include <cstdio>
 
 #include "game/Partie.h"
@@ -104,8 +103,7 @@ Ennemi::Ennemi(Partie* p, int t, int ex, int ey, int f)
     } else {
         char path[64];
         std::snprintf(path, sizeof path, "data/images/ennemi/ennemi%d.png", type);
-        sprite = IMG_Load(path);
-        if (sprite) SDL_SetColorKey(sprite, SDL_SRCCOLORKEY, SDL_MapRGB(sprite->format, 0, 0, 255));
+        sprite = Partie::loadPicture(path, true);
         ownsSprite = true;
     }
     x = ex;

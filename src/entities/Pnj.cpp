@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entities/Pnj.h"
 
-#include <SDL/SDL_image.h>
 #include <cstdio>
 
 #include "game/Partie.h"
@@ -12,8 +11,7 @@ Pnj::Pnj(Partie* p, int kind, int px, int py, int text)
     if (kind == 0) return;
     char path[64];
     std::snprintf(path, sizeof path, "data/images/personnage/personnage%d.png", kind);
-    sprite = IMG_Load(path);
-    if (sprite) SDL_SetColorKey(sprite, SDL_SRCCOLORKEY, SDL_MapRGB(sprite->format, 0, 0, 255));
+    sprite = Partie::loadPicture(path, true);
     x = px;
     y = py;
     rememberEntry();

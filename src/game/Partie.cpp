@@ -26,14 +26,26 @@ void appendTo(T*& head, T* element) {
 
 }  // namespace
 
+SDL_Surface* Partie::loadPicture(const char* path, bool keyed) {
+    SDL_Surface* s = IMG_Load(path);
+    if (!s) return nullptr;
+    if (SDL_GetVideoSurface()) {
+        if (SDL_Surface* converted = SDL_DisplayFormat(s)) {
+            SDL_FreeSurface(s);
+            s = converted;
+        }
+    }
+    if (keyed) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
+    return s;
+}
+
 Partie::Partie(Audio* a)
     : audio(a), ecrans(nullptr), manette(nullptr), zone(21), frozen(false), scrolling(false), menuOpen(false),
       textOpen(false), lookX(0), lookY(0), cameraX(0), cameraY(0), destZone(0), destX(0), destY(0),
       terrain(nullptr), joueur(nullptr), dialogue(nullptr), inventaire(nullptr), jauges(nullptr),
       projectileList(nullptr), objetList(nullptr), caisseList(nullptr), ennemiList(nullptr),
       upperEnnemiList(nullptr), snipeList(nullptr), pnjList(nullptr), objectsImage(nullptr), barrierUntil(0) {
-    objectsImage = IMG_Load("data/images/objet/objets.png");
-    if (objectsImage) SDL_SetColorKey(objectsImage, SDL_SRCCOLORKEY, SDL_MapRGB(objectsImage->format, 0, 0, 255));
+    objectsImage = loadPicture("data/images/objet/objets.png", true);
     dialogue = new Dialogue(this);
 }
 
@@ -84,7 +96,8 @@ int Partie::countRoomEnemies() const {
 }
 
 Ennemi* Partie::findEnnemi(int type) const {
-    for (Ennemi* e = ennemiList; e; e = e->getNext())
+    // The head is no member.
+    for (Ennemi* e = ennemiList ? ennemiList->getNext() : nullptr; e; e = e->getNext())
         if (e->getType() == type) return e;
     return nullptr;
 }
@@ -209,10 +222,8 @@ void Partie::playFrame(SDL_Surface* screen) {
     joueur->update(screen);
     if (upperEnnemiList) upperEnnemiList->stepAndDraw(screen);
     terrain->drawUpper(screen, cameraX, cameraY);
-    if (scrolling) {
-        if (barrierUntil != 0) barrierStep();
-        else terrain->transitionStep();
-    }
+    if (scrolling) terrain->transitionStep();
+    if (barrierUntil != 0) barrierStep();
     if (jauges) jauges->draw(screen);
     if (inventaire && (menuOpen || inventaire->isOpen())) inventaire->draw(screen);
     if (textOpen && !scrolling) dialogue->draw(screen);

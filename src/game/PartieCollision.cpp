@@ -127,9 +127,20 @@ bool Partie::touchesIce(int x, int y, int w, int h) const {
 
 bool Partie::canOccupy(int x, int y, int w, int h, bool crossHoles, bool crossWater, bool ignoreWalls) const {
     if (!terrain) return false;
-    for (int px = x; px < x + w; px++)
-        for (int py = y; py < y + h; py++)
-            if (!isWalkable(px, py, true, true, ignoreWalls)) return false;
+    // Every pixel inside the room window and, unless walls are ignored, off
+    // active crates and solid cells (holes and deep water pass here).
+    const int left = terrain->getRoomBound(0), top = terrain->getRoomBound(1);
+    const int right = terrain->getRoomBound(2), bottom = terrain->getRoomBound(3);
+    const bool crates = !ignoreWalls && crateNear(caisseList, x, y, w, h);
+    for (int px = x; px < x + w; px++) {
+        for (int py = y; py < y + h; py++) {
+            if (px < left || px >= right || py < top || py >= bottom) return false;
+            if (ignoreWalls) continue;
+            if (crates && crateAt(caisseList, px, py)) return false;
+            const int v = terrain->getWall(px, py);
+            if (v != Floor && v != Ice && v != Hole && v != DeepWater) return false;
+        }
+    }
     int counted, matching;
     scanValue(terrain, x, y, w, h, Hole, counted, matching);
     if (counted > 0 && matching == counted && !crossHoles && !ignoreWalls) return false;

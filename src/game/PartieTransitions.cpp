@@ -31,7 +31,6 @@ void Partie::barrierStep() {
     if (Plateforme::ticks() < barrierUntil) return;
     barrierUntil = 0;
     if (joueur) joueur->restoreRespawnPoint();
-    scrolling = false;
     frozen = textOpen;
 }
 
@@ -137,11 +136,11 @@ bool Partie::checkZoneExits() {
         }
         if (hx >= BarrierX0 && hx <= BarrierX1 && hy >= BarrierY0 && hy <= BarrierY1 && joueur->crystalCount() <= 6) {
             if (audio) audio->playSound(5);
-            // The world holds still for the wait, then the hero is put back.
+            // The whole picture holds still for the wait (everything drawn,
+            // nothing moving), then the hero is put back.
             barrierUntil = Plateforme::ticks() + BarrierWait;
             if (barrierUntil == 0) barrierUntil = 1;
             frozen = true;
-            scrolling = true;
             started = true;
         }
     }
@@ -149,7 +148,7 @@ bool Partie::checkZoneExits() {
 }
 
 void Partie::checkHeroPosition() {
-    if (scrolling || !joueur || !terrain) return;
+    if (scrolling || barrierUntil != 0 || !joueur || !terrain) return;
     checkHeroFeet();
     if (checkZoneExits() || scrolling) return;
     if (!hasRooms()) return;

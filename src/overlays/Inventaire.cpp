@@ -3,6 +3,7 @@
 // crystals, heart pieces and the status lines).
 #include "overlays/Inventaire.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -13,12 +14,6 @@
 
 namespace {
 SDL_Surface* loadSheet(const char* path, bool keyed) { return Joueur::loadPicture(path, keyed); }
-
-std::string twoDigits(int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", v);
-    return buf;
-}
 }  // namespace
 
 Inventaire::Inventaire(Partie* partie)
@@ -32,7 +27,10 @@ Inventaire::Inventaire(Partie* partie)
       cursorShown(0),
       cursorClock(Plateforme::ticks()),
       shiftX(0),
-      shiftY(0) {}
+      shiftY(0),
+      line() {
+    line.reserve(64);
+}
 
 Inventaire::~Inventaire() {
     if (borderImage) SDL_FreeSurface(borderImage);
@@ -73,6 +71,19 @@ void Inventaire::blit(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surfac
     SDL_BlitSurface(src, &s, dst, &d);
 }
 
+void Inventaire::text(SDL_Surface* screen, int x, int y, const char* format, ...) {
+    x += shiftX;
+    y += shiftY;
+    if (x < -14 || y < -14) return;
+    char buf[64];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    line.assign(buf);  // within the reserved storage: no allocation
+    partie->drawString(screen, line, x, y);
+}
+
 void Inventaire::drawWindow(SDL_Surface* screen, int x, int y, int columns, int rows) {
     for (int c = 0; c < columns; c++) {
         for (int r = 0; r < rows; r++) {
@@ -104,15 +115,12 @@ void Inventaire::draw(SDL_Surface* screen) {
     const Joueur* j = partie->getJoueur();
     if (!partie->isFrozen()) partie->setFrozen(true);
     const int o = 200 - slide;
-    auto text = [&](const std::string& s, int tx, int ty) {
-        if (tx + shiftX >= -14 && ty + shiftY >= -14) partie->drawString(screen, s, tx + shiftX, ty + shiftY);
-    };
 
     // Items window, from the left.
     shiftX = -o;
     shiftY = 0;
     drawWindow(screen, 16, 16, 7, 9);
-    text("X", 20, 20);
+    text(screen, 20, 20, "X");
     for (int i = 0; i < 9; i++) drawItem(screen, i, 32 + 32 * (i % 3), 32 + 32 * (i / 3));
     for (int k = 0; k < 3; k++) drawItem(screen, 9 + k, 32 + 32 * k, 128);
     if (cursorShown) {
@@ -125,17 +133,16 @@ void Inventaire::draw(SDL_Surface* screen) {
     shiftX = 0;
     shiftY = -o;
     drawWindow(screen, 144, 16, 10, 9);
-    text("STATUS:", 148, 20);
-    text("LIFE      : " + twoDigits(j->getLife()) + "/" + twoDigits(j->getLifeMax()), 148, 44);
-    int line = 60;
+    text(screen, 148, 20, "STATUS:");
+    text(screen, 148, 44, "LIFE      : %02d/%02d", j->getLife(), j->getLifeMax());
+    int row = 60;
     if (j->item(5)) {
-        text("MAGIC     : " + twoDigits(j->getMagic()) + "/" + twoDigits(j->getMagicMax()), 148, 60);
-        line = 76;
+        text(screen, 148, 60, "MAGIC     : %02d/%02d", j->getMagic(), j->getMagicMax());
+        row = 76;
     }
-    text("STRENGTH  : " + std::to_string(j->getSwordLevel()), 148, line);
-    text("DEFENSE   : " + std::to_string(j->getDefense()), 148, line + 16);
-    text("TIME      : " + twoDigits(j->playTime(2)) + ":" + twoDigits(j->playTime(1)) + ":" + twoDigits(j->playTime(0)),
-         148, line + 32);
+    text(screen, 148, row, "STRENGTH  : %d", j->getSwordLevel());
+    text(screen, 148, row + 16, "DEFENSE   : %d", j->getDefense());
+    text(screen, 148, row + 32, "TIME      : %02d:%02d:%02d", j->playTime(2), j->playTime(1), j->playTime(0));
     if (j->getSwordLevel() > 0) blit(equipmentImage, 8 * (j->getSwordLevel() - 1), 0, 16, 16, screen, 156, 136);
     if (j->getShieldLevel() > 0) blit(equipmentImage, 48, 0, 16, 16, screen, 180, 136);
     for (int k = 0; k < 3; k++)
@@ -146,7 +153,7 @@ void Inventaire::draw(SDL_Surface* screen) {
     shiftX = 0;
     shiftY = o;
     drawWindow(screen, 16, 176, 14, 3);
-    text("CRYSTALS:", 20, 180);
+    text(screen, 20, 180, "CRYSTALS:");
     for (int i = 0; i < 7; i++) blit(itemsImage, j->crystal(i) ? 16 : 32, 68, 16, 16, screen, 32 + 29 * i, 198);
 
     // Heart window, from the right.

@@ -2,6 +2,8 @@
 #pragma once
 #include <SDL/SDL.h>
 
+#include <string>
+
 class Partie;
 
 // The pause menu of play: the items window with the selection cursor, the
@@ -27,6 +29,9 @@ private:
     void blit(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int dx, int dy);
     void drawWindow(SDL_Surface* screen, int x, int y, int columns, int rows);
     void drawItem(SDL_Surface* screen, int index, int x, int y);
+    // Writes one status line (printf-style) at (x, y) of the window being
+    // drawn, through `line`, so that drawing allocates nothing.
+    void text(SDL_Surface* screen, int x, int y, const char* format, ...) __attribute__((format(printf, 5, 6)));
 
     SDL_Surface* borderImage;
     SDL_Surface* heartImage;
@@ -39,4 +44,6 @@ private:
     Uint32 cursorClock;
     // Shift of the window being drawn (the slide), applied by blit.
     int shiftX, shiftY;
+    // The text line being drawn; its storage is kept from frame to frame.
+    std::string line;
 };

@@ -103,7 +103,11 @@ SDL_Surface* Joueur::loadPicture(const std::string& path, bool keyed) {
     return s;
 }
 
-void Joueur::loadSheet(SDL_Surface*& surface, const std::string& name) { surface = loadPicture(imageDirectory + name, true); }
+// A hero built without a game (the player select reads a slot's summary)
+// is never drawn, so it loads no pictures.
+void Joueur::loadSheet(SDL_Surface*& surface, const std::string& name) {
+    surface = partie ? loadPicture(imageDirectory + name, true) : nullptr;
+}
 
 // --- Play time ---
 

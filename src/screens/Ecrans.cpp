@@ -14,7 +14,20 @@
 
 namespace {
 
+// The display when it can take the pictures as they are (16 bits or more); a
+// palette display would spoil their colours, so then the pictures stay 32-bit.
+SDL_Surface* trueColourDisplay() {
+    SDL_Surface* display = SDL_GetVideoSurface();
+    return display && display->format->BytesPerPixel >= 2 ? display : nullptr;
+}
+
+// The off-screen picture is kept in the display's own format, so that copying
+// it to the display every frame is a plain copy and not a conversion.
 SDL_Surface* newPicture() {
+    if (SDL_Surface* display = trueColourDisplay()) {
+        const SDL_PixelFormat* f = display->format;
+        return SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, 0);
+    }
     return SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0xff0000, 0xff00, 0xff, 0);
 }
 
@@ -55,7 +68,20 @@ Ecrans::~Ecrans() {
 
 SDL_Surface* Ecrans::load(const char* path, bool blueKey) {
     SDL_Surface* image = IMG_Load(path);
-    if (image && blueKey) SDL_SetColorKey(image, SDL_SRCCOLORKEY, SDL_MapRGB(image->format, 0, 0, 255));
+    if (!image) return nullptr;
+    // Converted once here to the format it is drawn into, so that every blit
+    // of a frame is a straight copy rather than a pixel-by-pixel conversion.
+    SDL_Surface* converted = nullptr;
+    if (trueColourDisplay())
+        converted = image->format->Amask ? SDL_DisplayFormatAlpha(image) : SDL_DisplayFormat(image);
+    else if (prepared && !image->format->Amask)
+        converted = SDL_ConvertSurface(image, prepared->format, SDL_SWSURFACE);
+    if (converted) {
+        SDL_FreeSurface(image);
+        image = converted;
+    }
+    if (blueKey)
+        SDL_SetColorKey(image, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(image->format, 0, 0, 255));
     return image;
 }
 
@@ -120,18 +146,7 @@ void Ecrans::showTitle() {
     SDL_Surface* back = load("data/images/logos/fond.png", false);
     copyTo(back, 0, 0, 320, 240, prepared, 0, 0);
     if (back) SDL_FreeSurface(back);
-    SDL_Surface* titre = load("data/images/logos/titre.png", true);
-    if (titre && SDL_GetVideoSurface()) {
-        SDL_Surface* converted = SDL_DisplayFormat(titre);
-        if (converted) {
-            SDL_FreeSurface(titre);
-            titre = converted;
-        }
-    }
-    if (titre) {
-        copyTo(titre, 0, 0, titre->w, titre->h, prepared, 60, 24);
-        SDL_FreeSurface(titre);
-    }
+    if (titleImage) copyTo(titleImage, 0, 0, titleImage->w, titleImage->h, prepared, 60, 24);
 }
 
 void Ecrans::openStoryText(int id, int x, int y, int w, int h, bool framed) {
@@ -158,18 +173,27 @@ void Ecrans::drawIntro(SDL_Surface* screen, int page) {
         introTick = now;
         introCounter = (introCounter + 1) % 32;
     }
+    // The story picture covers rows 17..127 whole: background cells lying
+    // entirely under it are not drawn only to be covered.
+    SDL_Surface* picture = (page >= 0 && page < 5) ? introPictures[page] : nullptr;
+    const bool covers = picture && picture->w >= 320 && picture->h >= 111;
+    auto hidden = [covers](int y, int h) { return covers && y >= 17 && y + h <= 17 + 111; };
     const int k = introCounter % 16;
-    for (int y = 0; y <= 224; y += 16)
+    for (int y = 0; y <= 224; y += 16) {
+        if (hidden(y, 16)) continue;
         for (int x = 0; x <= 304; x += 16) {
             bool behindBox = x >= 17 && x <= 287 && y > 144 && y <= 223;
             copyTo(introTiles, (behindBox ? 48 : 16) - k, k, 16, 16, screen, x, y);
         }
-    for (int y = 0; y <= 224; y += 32)
+    }
+    for (int y = 0; y <= 224; y += 32) {
+        if (hidden(y, 32)) continue;
         for (int x = 0; x <= 288; x += 32) {
             bool behindBox = x >= 17 && x <= 287 && y > 144 && y <= 223;
             copyTo(introBack, introCounter + (behindBox ? 64 : 0), introCounter, 32, 32, screen, x, y);
         }
-    if (page >= 0 && page < 5) copyTo(introPictures[page], 0, 0, 320, 111, screen, 0, 17);
+    }
+    copyTo(picture, 0, 0, 320, 111, screen, 0, 17);
     if (partie && partie->getDialogue()) partie->getDialogue()->draw(screen);
 }
 

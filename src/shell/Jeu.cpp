@@ -38,6 +38,10 @@ int Jeu::frame() {
     return quit;
 }
 
+Uint32 Jeu::restOfFrame(Uint32 previousEnd, Uint32 now) {
+    return now < previousEnd + 20 ? previousEnd + 20 - now : 0;
+}
+
 void Jeu::drawMode(int mode) {
     switch (mode) {
     case Manette::Play:

@@ -24,6 +24,10 @@ public:
     int frame();
     // The draw call of a mode into the display surface.
     void drawMode(int mode);
+    // Milliseconds to sleep so that a frame ended at `now` fills the 20 ms
+    // after the previous frame's end; 0 for a late frame, which never waits.
+    // Compared on unsigned 32-bit tick values.
+    static Uint32 restOfFrame(Uint32 previousEnd, Uint32 now);
 
     SDL_Surface* getScreen() const { return screen; }
     Audio* getAudio() const { return audio; }

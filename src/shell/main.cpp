@@ -46,8 +46,8 @@ int main(int, char**) {
     while (quit != -1) {
         quit = jeu->frame();
         // Sleep out the rest of the 20 ms; a late frame is followed at once.
-        Uint32 now = Plateforme::ticks();
-        if (now < previous + 20) Plateforme::delay(previous + 20 - now);
+        Uint32 rest = Jeu::restOfFrame(previous, Plateforme::ticks());
+        if (rest > 0) Plateforme::delay(rest);
         previous = Plateforme::ticks();
     }
 

@@ -73,7 +73,7 @@ private:
 Terrain::Terrain(Partie* p)
     : width(0), height(0), upperCount(0), animFrame(0), partie(p), scrollDX(0), scrollDY(0), irisStep(0),
       floorTimer(0), loading(true), roomLeft(0), roomTop(0), roomRight(0), roomBottom(0), tileSheets(),
-      transitionSurface(nullptr), floorImage(nullptr), lastAnimTick(0), drawSheets(), sheetFormat(),
+      transitionSurface(nullptr), floorImage(nullptr), lastAnimTick(0), irisHoleX(NoIrisHole), drawSheets(), sheetFormat(),
       keyedTiles(), rowMasks() {
     std::memset(upperCells, 0, sizeof upperCells);
     std::memset(swapTiles, 0, sizeof swapTiles);
@@ -85,7 +85,7 @@ Terrain::Terrain(Partie* p)
         tileSheets[i] = loadKeyed(path);
     }
     transitionSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
-    floorImage = loadKeyed("data/images/menu/level.png");
+    floorImage = Partie::loadPicture("data/images/menu/level.png", true);
     if (partie) loadZone(partie->getZone());
     loading = false;
 }

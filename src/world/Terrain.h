@@ -102,6 +102,8 @@ private:
     void irisStepFrame();
     void roomScrollFrame();
     void drawIris();
+    void overlayIris(SDL_Surface* screen);
+    void fillIrisHole(int cx, int cy, int rx, int ry, bool plain);
 
     int width, height;
     int upperCount;
@@ -123,6 +125,10 @@ private:
     SDL_Surface* transitionSurface;
     SDL_Surface* floorImage;
     Uint32 lastAnimTick;
+    // Screen column of the centre of the iris hole in `transitionSurface`, or
+    // NoIrisHole while it holds none (fully black).
+    static const int NoIrisHole = -1000000;
+    int irisHoleX;
 
     // The two sheets converted once to the screen's pixel format, each as an
     // opaque copy (ground tiles without any transparent pixel are copied

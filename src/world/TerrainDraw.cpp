@@ -32,6 +32,41 @@ void tileRowMasks(SDL_Surface* s, int tx, int ty, Uint32 key, Uint16 masks[16]) 
     SDL_UnlockSurface(s);
 }
 
+// Copies a w by h cell of BPP-byte pixels; with `masks` (the opaque pixels of
+// each row, shifted right by `srcDX`) only the opaque runs.
+template <int BPP>
+__attribute__((noinline)) void copyCell(const Uint8* from, int fromPitch, Uint8* to, int toPitch, int w, int h,
+                                        const Uint16* masks, int srcDX) {
+    if (!masks && w == 16) {
+        for (int row = 0; row < h; ++row, from += fromPitch, to += toPitch) std::memcpy(to, from, 16 * BPP);
+        return;
+    }
+    if (!masks) {
+        for (int row = 0; row < h; ++row, from += fromPitch, to += toPitch)
+            std::memcpy(to, from, static_cast<size_t>(w) * BPP);
+        return;
+    }
+    const unsigned full = (1u << w) - 1;
+    for (int row = 0; row < h; ++row, from += fromPitch, to += toPitch) {
+        unsigned mask = (static_cast<unsigned>(masks[row]) >> srcDX) & full;
+        if (mask == full) {
+            if (w == 16) std::memcpy(to, from, 16 * BPP);
+            else std::memcpy(to, from, static_cast<size_t>(w) * BPP);
+            continue;
+        }
+        int x = 0;
+        while (mask) {
+            const int skip = __builtin_ctz(mask);
+            mask >>= skip;
+            x += skip;
+            const int run = __builtin_ctz(~mask);
+            std::memcpy(to + x * BPP, from + x * BPP, static_cast<size_t>(run) * BPP);
+            mask >>= run;
+            x += run;
+        }
+    }
+}
+
 }  // namespace
 
 void Terrain::prepareSheets(const SDL_PixelFormat* format) {
@@ -111,42 +146,19 @@ void Terrain::blitCell(SDL_Surface* screen, int id, int srcDX, int srcDY, int w,
     SDL_Surface* src = drawSheets[sheet][keyed ? 1 : 0];
     if (!src) return;
     const int fx = (index % 40) * 16 + srcDX, fy = (index / 40) * 16 + srcDY;
-    // The common case, a 32-bit software screen: copy the rows directly.
-    if (screen->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(screen) && !SDL_MUSTLOCK(src) && sx >= 0 && sy >= 0 &&
-        fx + w <= src->w && fy + h <= src->h) {
+    // The common case, a 32- or 16-bit software screen (the sheets are in its
+    // format): copy the rows directly.
+    const int bpp = screen->format->BytesPerPixel;
+    if ((bpp == 4 || bpp == 2) && src->format->BytesPerPixel == bpp && !SDL_MUSTLOCK(screen) && !SDL_MUSTLOCK(src) &&
+        sx >= 0 && sy >= 0 && fx + w <= src->w && fy + h <= src->h) {
         if (sx + w > screen->w) w = screen->w - sx;
         if (sy + h > screen->h) h = screen->h - sy;
         if (w <= 0 || h <= 0) return;
-        const Uint8* from = static_cast<const Uint8*>(src->pixels) + fy * src->pitch + fx * 4;
-        Uint8* to = static_cast<Uint8*>(screen->pixels) + sy * screen->pitch + sx * 4;
-        if (!keyed && w == 16) {
-            for (int row = 0; row < h; ++row, from += src->pitch, to += screen->pitch) std::memcpy(to, from, 64);
-        } else if (!keyed) {
-            for (int row = 0; row < h; ++row, from += src->pitch, to += screen->pitch)
-                std::memcpy(to, from, static_cast<size_t>(w) * 4);
-        } else {
-            // Copy the opaque runs of each row.
-            const unsigned full = (1u << w) - 1;
-            const Uint16* masks = rowMasks[id];
-            for (int row = 0; row < h; ++row, from += src->pitch, to += screen->pitch) {
-                unsigned mask = (static_cast<unsigned>(masks[srcDY + row]) >> srcDX) & full;
-                if (mask == full) {
-                    if (w == 16) std::memcpy(to, from, 64);
-                    else std::memcpy(to, from, static_cast<size_t>(w) * 4);
-                    continue;
-                }
-                int x = 0;
-                while (mask) {
-                    const int skip = __builtin_ctz(mask);
-                    mask >>= skip;
-                    x += skip;
-                    const int run = __builtin_ctz(~mask);
-                    std::memcpy(to + x * 4, from + x * 4, static_cast<size_t>(run) * 4);
-                    mask >>= run;
-                    x += run;
-                }
-            }
-        }
+        const Uint8* from = static_cast<const Uint8*>(src->pixels) + fy * src->pitch + fx * bpp;
+        Uint8* to = static_cast<Uint8*>(screen->pixels) + sy * screen->pitch + sx * bpp;
+        const Uint16* masks = keyed ? rowMasks[id] + srcDY : nullptr;
+        if (bpp == 4) copyCell<4>(from, src->pitch, to, screen->pitch, w, h, masks, srcDX);
+        else copyCell<2>(from, src->pitch, to, screen->pitch, w, h, masks, srcDX);
         return;
     }
     SDL_Rect from;
@@ -200,6 +212,20 @@ void Terrain::drawLower(SDL_Surface* screen, int cx, int cy) {
         if (f->BitsPerPixel != sheetFormat.bits || f->Rmask != sheetFormat.rmask || f->Gmask != sheetFormat.gmask ||
             f->Bmask != sheetFormat.bmask)
             prepareSheets(f);
+        // The iris picture in the screen's format too, so that laying it over
+        // the screen converts nothing.
+        const SDL_PixelFormat* t = transitionSurface ? transitionSurface->format : nullptr;
+        if (t && (f->BytesPerPixel == 2 || f->BytesPerPixel == 4) &&
+            (t->BitsPerPixel != f->BitsPerPixel || t->Rmask != f->Rmask || t->Gmask != f->Gmask || t->Bmask != f->Bmask)) {
+            SDL_Surface* made = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, f->BitsPerPixel, f->Rmask, f->Gmask,
+                                                     f->Bmask, 0);
+            if (made) {
+                SDL_FreeSurface(transitionSurface);
+                transitionSurface = made;
+                SDL_FillRect(made, nullptr, SDL_MapRGB(made->format, 0, 0, 0));
+                irisHoleX = NoIrisHole;
+            }
+        }
     }
     const int offX = positiveMod16(cx), offY = positiveMod16(cy);
     for (int sx = 0; sx <= 320; sx += (sx == 0 ? 16 - offX : 16)) {
@@ -249,9 +275,79 @@ void Terrain::drawUpper(SDL_Surface* screen, int cx, int cy) {
             }
         }
     }
-    if (partie && partie->isScrolling() && irisStep > 10 && transitionSurface && screen) {
+    if (partie && partie->isScrolling() && irisStep > 10 && transitionSurface && screen) overlayIris(screen);
+}
+
+// Lays `transitionSurface` over the screen, its pure blue left out. A keyed
+// copy of the whole screen costs some fifty instructions a pixel, so the
+// opaque part is copied row by row instead: the hole is one filled ellipse,
+// so each row holds at most one run of key pixels, and that run contains the
+// ellipse's centre column; its ends are found by halving. (The lower pass
+// keeps the picture in the screen's format; should they differ, each new
+// colour is converted once: the picture is black.)
+void Terrain::overlayIris(SDL_Surface* screen) {
+    SDL_Surface* s = transitionSurface;
+    const SDL_PixelFormat* a = s->format;
+    const SDL_PixelFormat* b = screen->format;
+    const int sbpp = a->BytesPerPixel, bpp = b->BytesPerPixel;
+    if ((sbpp != 2 && sbpp != 4) || (bpp != 2 && bpp != 4) || !(s->flags & SDL_SRCCOLORKEY) || SDL_MUSTLOCK(s) ||
+        SDL_MUSTLOCK(screen) || (irisHoleX != NoIrisHole && (irisHoleX < 0 || irisHoleX >= s->w))) {
         SDL_Rect to = {0, 0, 0, 0};
-        SDL_BlitSurface(transitionSurface, nullptr, screen, &to);
+        SDL_BlitSurface(s, nullptr, screen, &to);
+        return;
+    }
+    const bool same = sbpp == bpp && a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask;
+    auto pixel = [sbpp](const Uint8* row, int x) -> Uint32 {
+        return sbpp == 4 ? reinterpret_cast<const Uint32*>(row)[x] : reinterpret_cast<const Uint16*>(row)[x];
+    };
+    Uint32 lastFrom = 0, lastTo = 0;
+    bool converted = false;
+    auto copy = [&](const Uint8* from, Uint8* to, int x, int n) {
+        if (same) {
+            std::memcpy(to + x * bpp, from + x * bpp, static_cast<size_t>(n) * bpp);
+            return;
+        }
+        for (int i = x; i < x + n; ++i) {
+            const Uint32 p = pixel(from, i);
+            if (!converted || p != lastFrom) {
+                Uint8 r, g, bl;
+                SDL_GetRGB(p, a, &r, &g, &bl);
+                lastFrom = p;
+                lastTo = SDL_MapRGB(b, r, g, bl);
+                converted = true;
+            }
+            if (bpp == 2) reinterpret_cast<Uint16*>(to)[i] = static_cast<Uint16>(lastTo);
+            else reinterpret_cast<Uint32*>(to)[i] = lastTo;
+        }
+    };
+    const Uint32 key = a->colorkey;
+    const Uint32 rgb = a->Rmask | a->Gmask | a->Bmask;
+    const int w = s->w < screen->w ? s->w : screen->w;
+    const int h = s->h < screen->h ? s->h : screen->h;
+    const int hole = irisHoleX;
+    for (int y = 0; y < h; ++y) {
+        const Uint8* from = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        Uint8* to = static_cast<Uint8*>(screen->pixels) + y * screen->pitch;
+        if (hole == NoIrisHole || (pixel(from, hole) & rgb) != key) {
+            copy(from, to, 0, w);
+            continue;
+        }
+        int lo = 0, hi = hole;  // first key pixel of the run
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if ((pixel(from, mid) & rgb) == key) hi = mid;
+            else lo = mid + 1;
+        }
+        const int first = lo;
+        lo = hole;
+        hi = w - 1;  // last key pixel of the run
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if ((pixel(from, mid) & rgb) == key) lo = mid;
+            else hi = mid - 1;
+        }
+        copy(from, to, 0, first);
+        copy(from, to, lo + 1, w - 1 - lo);
     }
 }
 

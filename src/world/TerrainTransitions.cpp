@@ -3,6 +3,7 @@
 // caves, the overworld zone scroll through a temporary two-screen map, and the
 // room window.
 #include <SDL/SDL_gfxPrimitives.h>
+#include <algorithm>
 #include <cstring>
 
 #include "audio/Audio.h"
@@ -163,7 +164,18 @@ void Terrain::transitionStep() {
 
 void Terrain::drawIris() {
     if (!transitionSurface) return;
-    SDL_FillRect(transitionSurface, nullptr, SDL_MapRGB(transitionSurface->format, 0, 0, 0));
+    SDL_Surface* s = transitionSurface;
+    const Uint32 black = SDL_MapRGB(s->format, 0, 0, 0);
+    const int bpp = s->format->BytesPerPixel;
+    const bool plain = (bpp == 4 || bpp == 2) && !SDL_MUSTLOCK(s);
+    // Clearing row by row costs a fraction of a filled rectangle.
+    if (plain && black == 0) {
+        Uint8* row = static_cast<Uint8*>(s->pixels);
+        for (int y = 0; y < s->h; ++y, row += s->pitch) std::memset(row, 0, static_cast<size_t>(s->w) * bpp);
+    } else {
+        SDL_FillRect(s, nullptr, black);
+    }
+    irisHoleX = NoIrisHole;
     if (irisStep < 310 || irisStep >= 350) {
         const int r = irisStep <= 320 ? 320 - irisStep : irisStep - 330;
         int hx = 152, hy = 104;
@@ -171,10 +183,57 @@ void Terrain::drawIris() {
             hx = j->getX() - partie->getCamera(0);
             hy = j->getY() - partie->getCamera(1);
         }
-        filledEllipseRGBA(transitionSurface, static_cast<Sint16>(hx + 8), static_cast<Sint16>(hy + 16),
-                          static_cast<Sint16>(r), static_cast<Sint16>(2 * r / 3), 0, 0, 255, 255);
+        fillIrisHole(hx + 8, hy + 16, r, 2 * r / 3, plain);
+        irisHoleX = hx + 8;
     }
     SDL_SetColorKey(transitionSurface, SDL_SRCCOLORKEY, SDL_MapRGB(transitionSurface->format, 0, 0, 255));
+}
+
+// The filled ellipse in pure blue. A wide ellipse would have the drawing
+// primitive write some 70,000 pixels one by one, so the rectangle well inside
+// it (seven tenths of each radius, less a pixel) is filled plainly and the
+// ellipse drawn only in the four bands around that rectangle: the same
+// picture for a third of the pixel writes.
+void Terrain::fillIrisHole(int cx, int cy, int rx, int ry, bool plain) {
+    SDL_Surface* s = transitionSurface;
+    const int ax = rx * 7 / 10 - 1, ay = ry * 7 / 10 - 1;
+    const Sint16 x = static_cast<Sint16>(cx), y = static_cast<Sint16>(cy);
+    const Sint16 hrx = static_cast<Sint16>(rx), hry = static_cast<Sint16>(ry);
+    if (!plain || ax < 2 || ay < 2) {
+        filledEllipseRGBA(s, x, y, hrx, hry, 0, 0, 255, 255);
+        return;
+    }
+    // The inner rectangle, clipped to the picture.
+    const int l = cx - ax < 0 ? 0 : cx - ax, r = cx + ax + 1 > s->w ? s->w : cx + ax + 1;
+    const int t = cy - ay < 0 ? 0 : cy - ay, b = cy + ay + 1 > s->h ? s->h : cy + ay + 1;
+    if (l >= r || t >= b) {
+        filledEllipseRGBA(s, x, y, hrx, hry, 0, 0, 255, 255);
+        return;
+    }
+    // One row of blue, copied into every row of the rectangle.
+    const int bpp = s->format->BytesPerPixel;
+    const Uint32 blue = SDL_MapRGB(s->format, 0, 0, 255);
+    Uint32 blueRow[320];
+    const int n = r - l > 320 ? 320 : r - l;
+    if (bpp == 4) std::fill(blueRow, blueRow + n, blue);
+    else std::fill(reinterpret_cast<Uint16*>(blueRow), reinterpret_cast<Uint16*>(blueRow) + n, static_cast<Uint16>(blue));
+    for (int row = t; row < b; ++row) {
+        Uint8* p = static_cast<Uint8*>(s->pixels) + row * s->pitch;
+        std::memcpy(p + l * bpp, blueRow, static_cast<size_t>(n) * bpp);
+    }
+    const SDL_Rect bands[4] = {
+        {0, 0, static_cast<Uint16>(s->w), static_cast<Uint16>(t)},
+        {0, static_cast<Sint16>(b), static_cast<Uint16>(s->w), static_cast<Uint16>(s->h - b)},
+        {0, static_cast<Sint16>(t), static_cast<Uint16>(l), static_cast<Uint16>(b - t)},
+        {static_cast<Sint16>(r), static_cast<Sint16>(t), static_cast<Uint16>(s->w - r), static_cast<Uint16>(b - t)},
+    };
+    for (const SDL_Rect& band : bands) {
+        if (band.w == 0 || band.h == 0) continue;
+        SDL_Rect clip = band;
+        SDL_SetClipRect(s, &clip);
+        filledEllipseRGBA(s, x, y, hrx, hry, 0, 0, 255, 255);
+    }
+    SDL_SetClipRect(s, nullptr);
 }
 
 void Terrain::irisStepFrame() {

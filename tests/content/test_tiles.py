@@ -169,6 +169,14 @@ class TileSheets(unittest.TestCase):
                 outs.append(pics)
         self.assertEqual(outs[0], outs[1])
 
+    def test_catalogue_matches_the_definitions(self):
+        # the maps are made from the catalogue: it must be what the sheets were drawn from
+        tool = os.path.join(REPO, "tools", "art", "tiles", "build.py")
+        with tempfile.TemporaryDirectory(prefix="quelvane-tiles-") as d:
+            run = subprocess.run(["/usr/bin/python3", tool, "--out", d, "--no-review", "--check-catalogue"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0]] + sys.argv[1:])

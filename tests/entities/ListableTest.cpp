@@ -122,6 +122,7 @@ TEST_F(EntityLists, DeadEnemiesStayAndComeBackUnlessGuardians) {
     EXPECT_EQ(partie->countRoomEnemies(), 3);
     EXPECT_EQ(partie->findEnnemi(19), boss);
     EXPECT_EQ(partie->findEnnemi(7), nullptr);
+    EXPECT_EQ(partie->findEnnemi(0), nullptr);  // the head is no member
     a->setLife(0);
     boss->setLife(0);
     EXPECT_EQ(members(partie->getEnnemiList()), 3);

@@ -125,6 +125,25 @@ TEST_F(CollisionQueries, CanOccupyWithItsCrossingRules) {
     }
 }
 
+TEST_F(CollisionQueries, CanOccupyStaysInTheRoomAndOffCrates) {
+    room(320, 240, 640, 480);
+    struct Case {
+        int x, y;
+        bool ignoreWalls, expected;
+    } cases[] = {
+        {320, 240, false, true},  {319, 240, false, false}, {320, 239, false, false},
+        {624, 464, false, true},  {625, 464, false, false}, {624, 465, false, false},
+        {319, 240, true, false},  // the window holds even through walls
+        {400, 300, false, false}, // a crate's square meets the box
+        {400, 300, true, true},   // unless walls are ignored
+        {417, 300, false, true},  // just right of the crate
+    };
+    partie->addCaisse(1, 400, 304);  // 400..415 x 304..319
+    for (const Case& c : cases)
+        EXPECT_EQ(partie->canOccupy(c.x, c.y, 16, 16, false, false, c.ignoreWalls), c.expected)
+            << c.x << "," << c.y << " ignore " << c.ignoreWalls;
+}
+
 TEST_F(CollisionQueries, HitsHeroUsesHalfOpenOverlap) {
     place(100, 100, 1);  // hitbox 100..115 x 108..123
     struct Case {
@@ -156,13 +175,13 @@ TEST_F(CollisionQueries, HitsCharactersSkipSelfAndTheDead) {
 
     const SDL_Rect* er = foe->getHitBox()->getRect();
     const int ex = foe->getX() + er->x, ey = foe->getY() + er->y;
-    if (foe->getLife() > 0 && er->w > 0) {
-        EXPECT_TRUE(partie->hitsEnnemi(ex, ey, 1, 1, 0));
-        EXPECT_FALSE(partie->hitsEnnemi(ex, ey, 1, 1, foe->getId()));
-        EXPECT_FALSE(partie->hitsEnnemi(ex + er->w, ey, 1, 1, 0));
-        foe->setLife(0);
-        EXPECT_FALSE(partie->hitsEnnemi(ex, ey, 1, 1, 0));
-    }
+    ASSERT_GT(foe->getLife(), 0);
+    ASSERT_GT(er->w, 0);
+    EXPECT_TRUE(partie->hitsEnnemi(ex, ey, 1, 1, 0));
+    EXPECT_FALSE(partie->hitsEnnemi(ex, ey, 1, 1, foe->getId()));
+    EXPECT_FALSE(partie->hitsEnnemi(ex + er->w, ey, 1, 1, 0));
+    foe->setLife(0);
+    EXPECT_FALSE(partie->hitsEnnemi(ex, ey, 1, 1, 0));
     // List heads are never found.
     EXPECT_FALSE(partie->hitsEnnemi(0, 0, 1, 1, 5));
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../shell/ShellSupport.h"
 #include "HubWorld.h"
 #include "overlays/Inventaire.h"
 #include "text/Dialogue.h"
@@ -167,4 +168,38 @@ TEST_F(PartieHub, QueriesOverTheEnemies) {
     // The crystal switch keeps its state through a room reset.
     partie->resetRoom();
     EXPECT_EQ(sw->getState(), 7);
+}
+
+TEST(PartiePictures, LoadedInTheDisplayFormatWithTheBlueKey) {
+    shelltest::startVideo();
+    shelltest::TempDir dir;
+    // A 24-bit picture: pure blue, then red.
+    SDL_Surface* source = SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 1, 24, 0xff0000, 0x00ff00, 0x0000ff, 0);
+    ASSERT_NE(source, nullptr);
+    SDL_Rect left = {0, 0, 1, 1}, right = {1, 0, 1, 1};
+    SDL_FillRect(source, &left, SDL_MapRGB(source->format, 0, 0, 255));
+    SDL_FillRect(source, &right, SDL_MapRGB(source->format, 255, 0, 0));
+    const std::string file = dir.file("two.bmp");
+    ASSERT_EQ(SDL_SaveBMP(source, file.c_str()), 0);
+    SDL_FreeSurface(source);
+
+    const SDL_PixelFormat* display = SDL_GetVideoSurface()->format;
+    for (bool keyed : {true, false}) {
+        SDL_Surface* p = Partie::loadPicture(file.c_str(), keyed);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->format->BitsPerPixel, display->BitsPerPixel);
+        EXPECT_EQ(p->format->Rmask, display->Rmask);
+        EXPECT_EQ(p->format->Bmask, display->Bmask);
+        EXPECT_EQ((p->flags & SDL_SRCCOLORKEY) != 0, keyed);
+        EXPECT_EQ(p->flags & SDL_RLEACCEL, 0u);
+        if (keyed) {
+            EXPECT_EQ(p->format->colorkey, SDL_MapRGB(p->format, 0, 0, 255));
+        }
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(p->pixels)[1], p->format, &r, &g, &b);
+        EXPECT_EQ(r, 255);
+        EXPECT_EQ(b, 0);
+        SDL_FreeSurface(p);
+    }
+    EXPECT_EQ(Partie::loadPicture(dir.file("missing.png").c_str(), true), nullptr);
 }

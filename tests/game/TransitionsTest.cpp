@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <SDL/SDL_gfxPrimitives.h>
+
+#include <cstring>
 #include <memory>
 
 #include "HubWorld.h"
@@ -184,6 +187,124 @@ TEST_F(Transitions, DoorIrisChangesZoneAtItsMiddleAndTakesSixtyFourFrames) {
     EXPECT_EQ(partie->getZone(), 1);
     EXPECT_EQ(hero()->getX(), 312);
     EXPECT_EQ(hero()->getY(), 240);
+}
+
+TEST_F(Transitions, IrisPictureAndOverlayAreThoseOfOneFilledEllipse) {
+    // Every frame of an iris, the picture is black with one filled ellipse of
+    // pure blue, and the overlay gives the screen what a keyed copy of that
+    // picture gives; with the hole in the middle, at the edges and centred
+    // off the screen.
+    enter(28, 152, 100);
+    for (int tx = 0; tx < 30; ++tx)
+        for (int ty = 0; ty < 20; ++ty) terrain()->setUpperAt(tx, ty, 0);
+    SDL_Surface* expected = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
+    SDL_Surface* screen16 = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xf800, 0x07e0, 0x001f, 0);
+    SDL_Surface* expected16 = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xf800, 0x07e0, 0x001f, 0);
+    const int heroX[] = {152, -8, 311, 400};
+    const int heroY[] = {100, -16, 223, 100};
+    for (int c = 0; c < 4; ++c) {
+        const int hx = heroX[c];
+        place(hx, heroY[c]);
+        terrain()->requestZoneChange(28, hx, heroY[c]);
+        terrain()->setFloorTimer(0);
+        int frames = 0, mismatches = 0, mismatches16 = 0, holes = 0, wrongPicture = 0;
+        while (partie->isScrolling() && frames < 100) {
+            frame();
+            ++frames;
+            if (!partie->isScrolling()) break;
+            const int step = terrain()->getIrisStep();
+            SDL_FillRect(expected, nullptr, 0);
+            if (step < 310 || step >= 350) {
+                const int r = step <= 320 ? 320 - step : step - 330;
+                filledEllipseRGBA(expected, static_cast<Sint16>(hx - partie->getCamera(0) + 8),
+                                  static_cast<Sint16>(heroY[c] - partie->getCamera(1) + 16), static_cast<Sint16>(r),
+                                  static_cast<Sint16>(2 * r / 3), 0, 0, 255, 255);
+            }
+            const Uint32* pic = static_cast<Uint32*>(terrain()->getTransitionSurface()->pixels);
+            const Uint32* ref = static_cast<Uint32*>(expected->pixels);
+            for (int i = 0; i < 320 * 240; ++i)
+                if (pic[i] != ref[i]) ++wrongPicture;
+            Uint32* p = static_cast<Uint32*>(screen->pixels);
+            for (int i = 0; i < 320 * 240; ++i) p[i] = SDL_MapRGB(screen->format, i % 251, i % 241, (i / 320) % 200);
+            SDL_BlitSurface(screen, nullptr, expected, nullptr);
+            SDL_Rect to = {0, 0, 0, 0};
+            SDL_BlitSurface(terrain()->getTransitionSurface(), nullptr, expected, &to);
+            // The handheld's 16-bit screen: the same picture.
+            SDL_BlitSurface(screen, nullptr, screen16, nullptr);
+            SDL_BlitSurface(screen, nullptr, expected16, nullptr);
+            SDL_BlitSurface(terrain()->getTransitionSurface(), nullptr, expected16, &to);
+            terrain()->drawUpper(screen16, partie->getCamera(0), partie->getCamera(1));
+            terrain()->drawUpper(screen, partie->getCamera(0), partie->getCamera(1));
+            const Uint32* q = static_cast<Uint32*>(expected->pixels);
+            for (int i = 0; i < 320 * 240; ++i) {
+                if (p[i] != q[i]) ++mismatches;
+                if (p[i] != 0) ++holes;
+            }
+            for (int y = 0; y < 240; ++y)
+                if (std::memcmp(static_cast<Uint8*>(screen16->pixels) + y * screen16->pitch,
+                                static_cast<Uint8*>(expected16->pixels) + y * expected16->pitch, 640) != 0)
+                    ++mismatches16;
+        }
+        EXPECT_EQ(frames, 64) << hx;
+        EXPECT_EQ(wrongPicture, 0) << "hero x " << hx;
+        EXPECT_EQ(mismatches16, 0) << "hero x " << hx;
+        EXPECT_EQ(mismatches, 0) << "hero x " << hx;
+        EXPECT_GT(holes, 0) << hx;  // the screen showed through somewhere
+    }
+    SDL_FreeSurface(expected);
+    SDL_FreeSurface(screen16);
+    SDL_FreeSurface(expected16);
+}
+
+TEST_F(Transitions, IrisOnTheHandheldsSixteenBitScreen) {
+    // The iris picture follows the screen's format, and is still black with
+    // one filled ellipse, laid over the screen as a keyed copy would be.
+    SDL_Surface* screen32 = screen;
+    screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xf800, 0x07e0, 0x001f, 0);
+    SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xf800, 0x07e0, 0x001f, 0);
+    SDL_Surface* expected = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xf800, 0x07e0, 0x001f, 0);
+    enter(28, 152, 100);
+    for (int tx = 0; tx < 30; ++tx)
+        for (int ty = 0; ty < 20; ++ty) terrain()->setUpperAt(tx, ty, 0);
+    auto differingRows = [](SDL_Surface* x, SDL_Surface* y) {
+        int n = 0;
+        for (int row = 0; row < 240; ++row)
+            if (std::memcmp(static_cast<Uint8*>(x->pixels) + row * x->pitch,
+                            static_cast<Uint8*>(y->pixels) + row * y->pitch, 640) != 0)
+                ++n;
+        return n;
+    };
+    place(100, 60);
+    terrain()->requestZoneChange(28, 100, 60);
+    terrain()->setFloorTimer(0);
+    int frames = 0, wrongPicture = 0, wrongScreen = 0;
+    while (partie->isScrolling() && frames < 100) {
+        frame();
+        ++frames;
+        if (!partie->isScrolling()) break;
+        ASSERT_EQ(terrain()->getTransitionSurface()->format->BitsPerPixel, 16);
+        const int step = terrain()->getIrisStep();
+        SDL_FillRect(picture, nullptr, 0);
+        if (step < 310 || step >= 350) {
+            const int r = step <= 320 ? 320 - step : step - 330;
+            filledEllipseRGBA(picture, 108, 76, static_cast<Sint16>(r), static_cast<Sint16>(2 * r / 3), 0, 0, 255, 255);
+        }
+        wrongPicture += differingRows(picture, terrain()->getTransitionSurface());
+        Uint16* p = static_cast<Uint16*>(screen->pixels);
+        for (int i = 0; i < 320 * 240; ++i) p[i] = static_cast<Uint16>(i * 7 + 1);
+        SDL_BlitSurface(screen, nullptr, expected, nullptr);
+        SDL_Rect to = {0, 0, 0, 0};
+        SDL_BlitSurface(terrain()->getTransitionSurface(), nullptr, expected, &to);
+        terrain()->drawUpper(screen, partie->getCamera(0), partie->getCamera(1));
+        wrongScreen += differingRows(screen, expected);
+    }
+    EXPECT_EQ(frames, 64);
+    EXPECT_EQ(wrongPicture, 0);
+    EXPECT_EQ(wrongScreen, 0);
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(expected);
+    SDL_FreeSurface(screen);
+    screen = screen32;
 }
 
 TEST_F(Transitions, IrisKeepsAHurtHeroHurtAndStandsAWalkingOne) {
@@ -401,10 +522,20 @@ TEST_F(Transitions, ZoneNineStairwayAndBarrier) {
     EXPECT_TRUE(soundPlayed(5));
     EXPECT_TRUE(partie->isFrozen());
     EXPECT_EQ(partie->getBarrierWait(), 1500u);
+    // The picture holds still as a whole: the lists are still walked and
+    // drawn (a finished shot is removed), the tiles do not animate.
+    EXPECT_FALSE(partie->isScrolling());
+    partie->addProjectile(1, 3, 10, 10, 1);
+    partie->getProjectileList()->getNext()->setActive(0);
+    const int animFrame = terrain()->getAnimFrame();
     for (int i = 0; i < 74; ++i) frame();
-    EXPECT_TRUE(partie->isScrolling());
+    EXPECT_EQ(members(partie->getProjectileList()), 0);
+    EXPECT_EQ(terrain()->getAnimFrame(), animFrame);
+    EXPECT_TRUE(partie->isFrozen());
     EXPECT_EQ(hero()->getY(), 500);
+    partie->checkHeroPosition();  // no second wait while this one runs
     frame();
+    EXPECT_EQ(partie->getBarrierWait(), 0u);
     EXPECT_FALSE(partie->isScrolling());
     EXPECT_FALSE(partie->isFrozen());
     EXPECT_EQ(hero()->getX(), 1000);

@@ -3,6 +3,8 @@
 // hero sheet each pose shows.
 #include "HeroWorld.h"
 
+#include "player/Bouclier.h"
+
 namespace {
 // The hero sheet used here: every pixel tells its coordinates,
 // red = x mod 256, green = y, blue = 100 + x / 256.
@@ -319,4 +321,54 @@ TEST_F(JoueurAction, TreasurePoseWhileATreasureIsShown) {
         EXPECT_EQ(sx, c.srcX) << c.treasure;
         EXPECT_EQ(sy, c.srcY) << c.treasure;
     }
+}
+
+// The shield of the plain pose, from a coded shield sheet (red = 8 x, green =
+// 20 y, blue 110). Only the parts outside the hero's 16 columns (or, facing
+// down, drawn over him) can show, since the coded hero sheet is opaque.
+TEST_F(JoueurAction, ShieldFollowsTheWalkingRows) {
+    SDL_Surface* sheet = SDL_CreateRGBSurface(SDL_SWSURFACE, 24, 10, 32, 0xff0000, 0xff00, 0xff, 0);
+    for (int y = 0; y < 10; y++)
+        for (int x = 0; x < 24; x++)
+            ((Uint32*)sheet->pixels)[y * (sheet->pitch / 4) + x] = SDL_MapRGB(sheet->format, 8 * x, 20 * y, 110);
+    SDL_SaveBMP(sheet, (dir + "/bouclier1.png").c_str());
+    SDL_FreeSurface(sheet);
+    hero()->setShield(1);
+    ASSERT_NE(hero()->getShield()->getImage(), nullptr);
+    auto shieldAt = [&](int x, int y, int& sx, int& sy) {
+        Uint32 p = ((Uint32*)screen->pixels)[y * (screen->pitch / 4) + x];
+        if ((p & 0xff) != 110) {
+            sx = sy = -1;
+            return;
+        }
+        sx = ((p >> 16) & 0xff) / 8;
+        sy = ((p >> 8) & 0xff) / 20;
+    };
+    struct Case {
+        int direction, frame;  // walking frame f shows row (f + 1) / 2
+        int column;            // screen column from the hero's left, outside his body
+        int srcX;              // the shield sheet column seen there
+        int top;               // the shield's top row from the hero's top
+    } cases[] = {
+        {0, 0, 16, 7, 9},   {0, 1, 16, 7, 8},   {0, 3, 16, 7, 7},   {0, 5, 16, 7, 9},   {0, 13, 16, 7, 7},
+        {2, 0, -3, 16, 8},  {2, 3, -3, 16, 6},  {2, 5, -3, 16, 7},  {2, 7, -3, 16, 8},  {3, 11, 16, 21, 6},
+        {3, 1, 18, 23, 7},  {1, 0, 0, 8, 14},   {1, 3, 3, 11, 13},  {1, 5, 7, 15, 11},  {1, 7, 0, 8, 12},
+        {1, 15, 0, 8, 12},  {1, 11, 0, 8, 13},
+    };
+    partie->setCamera(0, 0);
+    for (const Case& c : cases) {
+        place(100, 100, c.direction);
+        hero()->setAction(c.frame == 0 ? Joueur::Stand : Joueur::Walk);
+        hero()->setFrame(c.frame);
+        SDL_FillRect(screen, nullptr, 0);
+        hero()->draw(screen);
+        int sx, sy;
+        shieldAt(100 + c.column, 100 + c.top, sx, sy);
+        EXPECT_EQ(sx, c.srcX) << "facing " << c.direction << " frame " << c.frame;
+        EXPECT_EQ(sy, 0) << "facing " << c.direction << " frame " << c.frame;
+        shieldAt(100 + c.column, 100 + c.top - 1, sx, sy);
+        EXPECT_EQ(sx, -1) << "above, facing " << c.direction << " frame " << c.frame;
+    }
+    hero()->setShield(0);
+    std::remove((dir + "/bouclier1.png").c_str());
 }

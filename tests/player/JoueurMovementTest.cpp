@@ -116,6 +116,38 @@ TEST_F(JoueurMovement, PushPoseAfterTenStepsEndsAtFrameFourteen) {
     EXPECT_EQ(hero()->getPushTimer(), 0);
 }
 
+// At frame 14 the hero pushes the crate under the point in front of him:
+// (x + 8, y) up, (x + 8, y + 32) down, (x - 8, y + 16) left, (x + 24, y + 16)
+// right. Each crate here holds that point in its far corner only.
+TEST_F(JoueurMovement, PushAtFrameFourteenReachesTheCrateInFront) {
+    struct Case {
+        int direction;
+        int crateX, crateY;  // the crate's top-left, from the hero at (112, 96)
+    } cases[] = {
+        {0, 112 + 8, 96 - 15},        // point (120, 96): the crate's bottom-left pixel
+        {1, 112 + 8 - 15, 96 + 32},   // point (120, 128): its top-right pixel
+        {2, 112 - 8, 96 + 16 - 15},   // point (104, 112): its bottom-left pixel
+        {3, 112 + 24 - 15, 96 + 16},  // point (136, 112): its top-right pixel
+    };
+    for (const Case& c : cases) {
+        partie->resetLists();
+        partie->addCaisse(1, c.crateX, c.crateY);
+        Caisse* crate = partie->getCaisseList()->getNext();
+        ASSERT_NE(crate, nullptr);
+        // Mark the crate with another direction, so the hero's push shows.
+        const int other = c.direction ^ 1;
+        ASSERT_TRUE(partie->pushCaisse(c.crateX, c.crateY, other));
+        place(112, 96, c.direction);
+        hero()->setAction(Joueur::Push);
+        hero()->setFrame(12);
+        hero()->animationStep();  // frame 13: not yet
+        EXPECT_EQ(crate->getPushDirection(), other) << "facing " << c.direction;
+        hero()->animationStep();  // frame 14
+        EXPECT_EQ(crate->getPushDirection(), c.direction) << "facing " << c.direction;
+        EXPECT_EQ(hero()->getAction(), Joueur::Stand) << "facing " << c.direction;
+    }
+}
+
 TEST_F(JoueurMovement, StandingCancelsALeanThatHasNotStarted) {
     walls(128, 96, 8, 32, 5);
     place(112, 96, 3);

@@ -62,3 +62,42 @@ TEST_F(JeuTest, TheQuitFrameIsStillDrawn) {
     EXPECT_EQ(-1, jeu->frame());
     EXPECT_TRUE(samePixels(screen, jeu->getEcrans()->getPrepared()));
 }
+
+TEST_F(JeuTest, StoryAndNightCoverTheWholeScreen) {
+    // The story leaves out the background under its picture: nothing of the
+    // frame before may show through anywhere, with or without a picture.
+    if (!std::ifstream("data/images/logos/intro1.png")) GTEST_SKIP() << "no story pictures built";
+    const Uint32 marker = SDL_MapRGB(screen->format, 1, 2, 3);
+    auto uncovered = [&]() {
+        int n = 0;
+        for (int y = 0; y < 240; y++)
+            for (int x = 0; x < 320; x++)
+                if (reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + y * screen->pitch)[x] == marker) n++;
+        return n;
+    };
+    Ecrans* ecrans = jeu->getEcrans();
+    ecrans->prepareIntro();
+    for (int page = -1; page <= 5; page++) {
+        SDL_FillRect(screen, nullptr, marker);
+        ecrans->drawIntro(screen, page);
+        EXPECT_EQ(0, uncovered()) << "story page " << page;
+    }
+    ecrans->startNight();
+    SDL_FillRect(screen, nullptr, marker);
+    ecrans->drawNight(screen);
+    EXPECT_EQ(0, uncovered()) << "night";
+}
+
+TEST(JeuLoop, SleepsOutTheRestOfTwentyMilliseconds) {
+    struct Case { Uint32 previousEnd, now, rest; } cases[] = {
+        {1000, 1005, 15},   // a 5 ms frame sleeps 15 ms
+        {1000, 1025, 0},    // a 25 ms frame is followed at once
+        {1000, 1020, 0},
+        {1000, 1019, 1},
+        {1000, 1000, 20},
+        {0xFFFFFFF0u, 0xFFFFFFF5u, 0},   // unsigned ticks: the end wraps past 0
+        {0xFFFFFFF0u, 2, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.rest, Jeu::restOfFrame(c.previousEnd, c.now)) << c.previousEnd << " " << c.now;
+}

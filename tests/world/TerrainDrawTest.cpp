@@ -302,3 +302,52 @@ TEST(TerrainDraw, TransparentPixelsLetWhatIsUnderneathShow) {
     }
     SDL_FreeSurface(screen);
 }
+
+TEST(TerrainDraw, SixteenBitScreenShowsWhatTheThirtyTwoBitScreenShows) {
+    // The handheld's screen: both passes, keyed and plain tiles, at any camera
+    // shift, give the picture of the 32-bit screen converted to 16 bits.
+    auto sheetWithHoles = []() {
+        SDL_Surface* sheet = codedSheet(0);
+        Uint32* p = static_cast<Uint32*>(sheet->pixels);
+        const int tileX = (50 % 40) * 16, tileY = (50 / 40) * 16;
+        for (int py = 0; py < 16; ++py)
+            for (int px = 0; px < 16; ++px)
+                if ((px * 3 + py) % 5 < 2 || (py == 7 && px > 3))
+                    p[(tileY + py) * (sheet->pitch / 4) + tileX + px] = SDL_MapRGB(sheet->format, 0, 0, 255);
+        return sheet;
+    };
+    std::unique_ptr<Terrain> t32(new Terrain(nullptr)), t16(new Terrain(nullptr));
+    t32->setTileSheet(0, sheetWithHoles());
+    t16->setTileSheet(0, sheetWithHoles());
+    t32->setTileSheet(1, codedSheet(1));
+    t16->setTileSheet(1, codedSheet(1));
+    for (Terrain* t : {t32.get(), t16.get()})
+        for (int tx = 0; tx < 30; ++tx)
+            for (int ty = 0; ty < 20; ++ty) {
+                t->setTileAt(tx, ty, (tx + ty) % 2 ? 50 : plainId(tx, ty));
+                t->setUpperAt(tx, ty, (tx + ty) % 3 == 0 ? 50 : 0);
+            }
+    SDL_Surface* screen = newScreen();
+    SDL_Surface* screen16 = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xf800, 0x07e0, 0x001f, 0);
+    SDL_Surface* expected = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xf800, 0x07e0, 0x001f, 0);
+    const int cameras[][2] = {{0, 0}, {5, 3}, {13, 11}, {16, 7}};
+    for (const auto& c : cameras) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 9, 9, 9));
+        SDL_FillRect(screen16, nullptr, SDL_MapRGB(screen16->format, 9, 9, 9));
+        t32->drawLower(screen, c[0], c[1]);
+        t32->drawUpper(screen, c[0], c[1]);
+        t16->drawLower(screen16, c[0], c[1]);
+        t16->drawUpper(screen16, c[0], c[1]);
+        SDL_BlitSurface(screen, nullptr, expected, nullptr);
+        int wrong = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (static_cast<Uint16*>(screen16->pixels)[y * (screen16->pitch / 2) + x] !=
+                    static_cast<Uint16*>(expected->pixels)[y * (expected->pitch / 2) + x])
+                    ++wrong;
+        EXPECT_EQ(wrong, 0) << "camera " << c[0] << "," << c[1];
+    }
+    SDL_FreeSurface(screen);
+    SDL_FreeSurface(screen16);
+    SDL_FreeSurface(expected);
+}

@@ -148,6 +148,21 @@ def wobble(t_, seed=0, amp=1.0):
                      0.45 * amp * math.sin((t_ * 2 + seed * 3) * math.pi / 8.0)))
 
 
+def memo(fn):
+    """Draw a texture once per set of arguments; every caller gets its own copy."""
+    cache = {}
+
+    def wrapped(*a, **k):
+        key = (a, tuple(sorted(k.items())))
+        if key not in cache:
+            cache[key] = fn(*a, **k)
+        v = cache[key]
+        return tuple(x.copy() for x in v) if isinstance(v, tuple) else v.copy()
+    wrapped.__doc__ = fn.__doc__
+    wrapped.__name__ = fn.__name__
+    return wrapped
+
+
 # --------------------------------------------------------------------------
 # the registry
 

@@ -6,9 +6,9 @@ reads and opens; houses, fences, bridges and the castle."""
 import numpy as np
 
 from core import C, KEY, N, REG, Allocator, FLOOR, ICE, DEEP, HOLE, SOLID, tile, rng, rect, \
-    wobble, put, hline, vline, speckle, overlay, shifted, outline_mask, recolour
+    wobble, memo, put, hline, vline, speckle, overlay, shifted, outline_mask, recolour
 from paint import ground, piece_mask, PIECES, PIECE_WORD, compose, border_shade, water_tex, \
-    lava_tex, foam, rock_face, bricks, leaves, even_points, sprite, place, blob, ellipse_mask, shadow_under
+    lava_tex, foam, rock_face, bricks, leaves, even_points, crown, sprite, place, blob, ellipse_mask, shadow_under
 
 # Ground colour sets of the overworld zones (base, light, dark, accent) and
 # the style of their texture.
@@ -218,16 +218,13 @@ def add_fixed_objects(reg):
 
 
 def leafy_bush(col, seed, outline_c):
-    """A round bush made of leaf clumps, lit from the top left."""
-    dark, mid, light, hi = col
-    m = ellipse_mask(8, 8, 7, 6.5)
-    t = tile()
-    lv = leaves(col, seed, 16)
-    t[m] = lv[m]
+    """A round bush of leaf clumps, lit from the top left, with its shadow."""
+    t, m = crown(col, seed, N, N, 8, 8, 7.5, 7.0, rad=(2.8, 3.4), step=4.6)
+    t[outline_mask(m)] = KEY
+    o = np.zeros((N, N), bool)
     yy, xx = np.mgrid[0:N, 0:N]
-    t[m & ((xx + yy) > 19) & (lv != hi)] = np.where(lv[m & ((xx + yy) > 19) & (lv != hi)] == light, mid, dark)
-    t[m & ((xx + yy) < 9) & (lv == mid)] = light
-    t[outline_mask(m)] = outline_c
+    edge = m & ~(np.roll(m, -1, 0) & np.roll(m, -1, 1))
+    t[edge & ((xx + yy) > 14)] = outline_c
     sh = np.zeros((N, N), bool)
     sh[15, 3:14] = True
     t[sh & (t == KEY)] = C.slate
@@ -291,14 +288,13 @@ def add_lake(reg):
         for x in range(N):
             c = (C.azure, C.sky, C.aqua, C.frost)[(x * 7 + 3) % 4]
             t[:, x] = c
-        streak = tile(KEY)
-        for _ in range(10):
+        # streaks of foam falling in three groups, each a frame behind the
+        # next, so that at every step most of them fall and few start over
+        for k in range(12):
             x, y = r.randrange(N), r.randrange(N)
+            y += 3 * ((frame + k) % 3)
             for i in range(3):
-                streak[(y + i) % N, x] = C.white
-        m = streak != KEY
-        m = np.roll(m, 2 * frame, axis=0)
-        t[m] = C.white
+                t[(y + i) % N, x] = C.white if i < 2 else C.frost
         vline(t, 15, 0, 15, C.sea)
         vline(t, 0, 0, 15, C.frost)
         return t
@@ -348,6 +344,14 @@ def shore_pass(p):
             cell = m[cy:cy + 8, cx:cx + 8]
             out.append(DEEP if cell.mean() > 0.5 else 1)
     return tuple(out)
+
+
+def bank_pass(p, inner=DEEP, bank=1, most=0.8):
+    """Cells of a shore piece: the inner terrain (deep water, lava) only where
+    it fills most of the cell, the bank wherever the land shows."""
+    m = piece_mask(p, inset=4)
+    return tuple(inner if m[cy:cy + 8, cx:cx + 8].mean() >= most else bank
+                 for cy in (0, 8) for cx in (0, 8))
 
 
 def cells_of(mask, inside, outside):
@@ -412,6 +416,136 @@ def add_theme(reg, theme, lo, hi):
           lambda: place(g(theme), blob((rc[0], rc[1], rc[2], rc[2]), "boulder" + theme, outline_c=rc[0]),
                         shadow=col[2]))
     A.add("%s_tall_grass" % theme, "floor", FLOOR, lambda: tall_grass(theme))
+    # later additions: they come after every older id of the zone
+    A.add("%s_hook_post" % theme, "wall", 11, lambda: hook_post(theme), note="the hookshot catches it")
+    for part in ("top", "face"):
+        A.add("%s_cliff_stairs_%s" % (theme, part), "floor", FLOOR,
+              lambda part=part: cliff_stairs(theme, part),
+              note=("wooden steps up the south face: in place of a s_top and the s_face under it"
+                    if part == "top" else ""))
+    A.add("%s_stump" % theme, "wall", SOLID, lambda: tree_stump(theme), note="a felled tree's stump")
+    if theme in ("forest", "plains", "lake", "dark"):
+        A.add("%s_reeds" % theme, "floor", FLOOR, lambda: reeds_on(theme), note="reeds on the bank")
+    if theme in ("plains", "lake"):
+        A.add("%s_flowers" % theme, "floor", FLOOR, lambda: flowers_on(g(theme), 0),
+              note="the flowers of 1 on this ground (they do not sway)")
+
+
+def tree_stump(theme):
+    """The stump of a felled tree: rings on its cut, bark, roots in the ground."""
+    lc, tc = TREES[theme]
+    col = GROUNDS[theme][0]
+    t = g(theme, "stump")
+    hline(t, 2, 13, 15, col[2])
+    hline(t, 3, 12, 14, col[2])
+    body = np.zeros((N, N), bool)
+    body[6:14, 3:13] = True
+    body[13, 1:15] = True          # roots
+    body[12, 2:14] = True
+    t[body] = tc[1]
+    t[body & (np.arange(N)[None, :] >= 10)] = tc[0]
+    for y in range(7, 13):
+        put(t, 5 + (y % 3), y, tc[0])
+    top = ellipse_mask(8, 6, 5.5, 3.2)
+    t[top] = C.sand
+    t[top & ~ellipse_mask(8, 6, 4.5, 2.4)] = C.leather
+    ring = ellipse_mask(8, 6, 3.0, 1.7)
+    t[ring & ~ellipse_mask(8, 6, 2.0, 1.0)] = C.skin
+    t[outline_mask(ring) & top & ellipse_mask(8, 6, 4.5, 2.4)] = C.bronze
+    rect(t, 7, 6, 8, 6, C.bronze)
+    t[outline_mask(top | body)] = C.plum if tc[0] != C.ink else C.ink
+    return t
+
+
+def reeds_on(theme):
+    """Reeds and cattails standing on the ground of a bank."""
+    t = g(theme, "reeds")
+    col = GROUNDS[theme][0]
+    stalk = C.olive if theme != "dark" else C.orchid
+    for k, x in enumerate((2, 5, 8, 11, 13)):
+        top = 3 + (k * 5) % 4
+        vline(t, x, top, 14, stalk)
+        vline(t, x + 1, top + 4, 14, col[2])
+        if k % 2 == 0:
+            rect(t, x, top - 2, x, top, C.bark)
+            put(t, x, top - 2, C.leather)
+        else:
+            put(t, x - 1, top + 1, stalk)
+            put(t, x - 2, top, stalk)
+    hline(t, 1, 14, 15, col[2])
+    return t
+
+
+def flowers_on(ground_t, sway):
+    """White, yellow and rose flowers on a ground (the pattern of tile 1)."""
+    t = ground_t.copy()
+    for (x, y, c) in ((3, 4, C.white), (10, 2, C.sun), (6, 10, C.rose), (13, 11, C.white), (1, 13, C.sun)):
+        sx = x + (sway if y % 2 == 0 else 0)
+        put(t, sx, y + 1, C.moss)
+        put(t, x, y + 2, C.moss)
+        for dx, dy in ((0, -1), (-1, 0), (1, 0), (0, 1)):
+            put(t, sx + dx, y + dy, c)
+        put(t, sx, y, C.sun if c != C.sun else C.ember)
+    return t
+
+
+def hook_post(theme):
+    """A round wooden post with a big iron ring on its front, for the hookshot."""
+    t = g(theme, "post")
+    col = GROUNDS[theme][0]
+    hline(t, 5, 12, 15, col[2])                    # its shadow
+    put(t, 4, 14, col[2])
+    rect(t, 5, 3, 10, 14, C.leather)
+    vline(t, 6, 3, 14, C.sand)
+    vline(t, 9, 3, 14, C.bark)
+    vline(t, 10, 3, 14, C.plum)
+    hline(t, 5, 10, 14, C.plum)
+    vline(t, 4, 3, 14, C.plum)
+    vline(t, 11, 3, 14, C.plum)
+    rect(t, 5, 1, 10, 3, C.skin)                   # the cut top
+    hline(t, 6, 9, 2, C.sand)
+    hline(t, 5, 10, 0, C.plum)
+    put(t, 4, 1, C.plum); put(t, 11, 1, C.plum); put(t, 4, 2, C.plum); put(t, 11, 2, C.plum)
+    # the ring, wider than the post
+    ring = [(5, 6), (4, 7), (3, 8), (3, 9), (4, 10), (5, 11), (6, 11), (7, 11), (8, 11), (9, 11), (10, 11),
+            (11, 10), (12, 9), (12, 8), (11, 7), (10, 6)]
+    for x, y in ring:
+        put(t, x, y, C.stone)
+    for x, y in ring[:4]:
+        put(t, x, y, C.white)
+    for x, y in ring[8:12]:
+        put(t, x, y, C.iron)
+    for x, y in ring:
+        if y >= 10:
+            put(t, x, y + 1, C.ink if x in (5, 6, 7, 8, 9, 10) else C.plum)
+    rect(t, 7, 5, 8, 6, C.ash)                     # the staple
+    put(t, 7, 5, C.mist)
+    return t
+
+
+def cliff_stairs(theme, part):
+    """A wooden stair set into the south face of a plateau, ten pixels wide,
+    two tiles tall like the face around it."""
+    rc = ROCKS[theme]
+    face = tall_face(theme)
+    top = g(theme, "top")
+    whole = np.vstack([top[:6], face])          # 32 rows: plateau edge over the face
+    x0, x1 = 3, 12
+    # the cut in the rock, its west wall lit and its east wall in shade
+    rect(whole, x0 - 1, 6, x0 - 1, 29, rc[2])
+    rect(whole, x1 + 1, 6, x1 + 1, 29, rc[0])
+    for k, y in enumerate(range(6, 30, 3)):
+        rect(whole, x0, y, x1, y + 2, C.leather)
+        hline(whole, x0, x1, y, C.sand)          # the lit nosing of each step
+        hline(whole, x0, x1, y + 2, C.bark)
+        put(whole, x1, y + 1, C.bark)
+        put(whole, x0 + 2 + (k * 3) % 6, y + 1, C.bark)    # nail heads
+    hline(whole, x0, x1, 5, C.sand)
+    low = g(theme, "low")
+    rect(whole, x0 - 1, 30, x1 + 1, 31, -2)
+    whole[30:32][whole[30:32] == -2] = low[14:16][whole[30:32] == -2]
+    hline(whole, x0, x1, 30, GROUNDS[theme][0][2])
+    return (whole[:N] if part == "top" else whole[N:]).copy()
 
 
 def tall_grass(theme):
@@ -592,6 +726,7 @@ def add_cliffs(A, theme):
           note="a wall of bare rock, as the south face; not the top of a plateau")
 
 
+@memo
 def stones(rc, seed, sx=1.0, sy=1.0, count=9, tone=0):
     """Rock made of stones (a pattern that wraps at the tile's edges): each
     stone lit on its upper left edge, cracked dark on its lower right.
@@ -626,12 +761,14 @@ def stones(rc, seed, sx=1.0, sy=1.0, count=9, tone=0):
     return t
 
 
+@memo
 def rim_rock(theme, facing):
     """The stones of a rim: lit on the west side, shaded on the east."""
     tone = {"w": 1, "n": 0, "e": -1}[facing]
     return stones(ROCKS[theme], theme + "rim", count=10, tone=tone)
 
 
+@memo
 def tall_face(theme):
     """The south face of a plateau, 26 pixels tall: a lit lip with the
     plateau's grass hanging over it, upright stones, and a dark foot with
@@ -700,15 +837,9 @@ def add_trees(A, theme):
     def canopy_big(part):
         """A round tree two tiles wide: its crown covers the top row and the
         upper half of the bottom row; the trunk stands below."""
-        big = np.full((32, 32), KEY, np.int16)
         yy, xx = np.mgrid[0:32, 0:32]
-        m = ((xx - 15.5) / 15.0) ** 2 + ((yy - 12.5) / 12.5) ** 2 <= 1.0
-        tex = np.tile(leaves(lc, "tree" + theme, 18), (2, 2))
-        big[m] = tex[m]
-        d = ((xx - 10) / 15.0) ** 2 + ((yy - 7) / 12.0) ** 2
-        big[m & (d < 0.18) & (tex == lc[1])] = lc[2]
-        big[m & (d > 1.1) & (tex != lc[3])] = lc[0]
-        big[outline_mask_big(m)] = lc[0]
+        big, m = crown(lc, "tree" + theme, 32, 32, 16, 12.5, 15.5, 12.5)
+        big[outline_mask_big(m) & ((xx + yy) > 30)] = C.ink if lc[0] != C.ink else lc[0]
         # trunk
         trunk = (xx >= 12) & (xx <= 19) & (yy >= 23) & (yy <= 29)
         big[trunk & ~m] = tc[1]
@@ -731,15 +862,20 @@ def add_trees(A, theme):
             lv = leaves(lc, "wood" + theme, 20)
             t = compose(g(theme, "wood"), lv, m)
             t = border_shade(t, m, inner_edge=lc[0])
-            if p in ("s", "sw", "se", "isw", "ise", "c"):
-                pass
             if p in ("s", "sw", "se"):
-                # trunks showing under the lower edge of the wood
-                for x in (3, 11):
-                    if m[12, x] and not m[14, x]:
-                        pass
                 sh = np.roll(m, 1, axis=0) & ~m
                 t[sh] = gc[2]
+                # trunks showing under the lower edge of the wood
+                for x in (4, 12):
+                    col_m = np.nonzero(m[:, x])[0]
+                    if len(col_m) == 0 or col_m[-1] >= N - 3 or x < 2 or x > N - 3:
+                        continue
+                    yb = col_m[-1]
+                    if not (m[yb, x - 1] and m[yb, x + 1]):
+                        continue
+                    rect(t, x - 1, yb + 1, x + 1, yb + 2, tc[1])
+                    vline(t, x + 1, yb + 1, yb + 2, tc[0])
+                    hline(t, x - 2, x + 2, yb + 3, gc[2])
             return t
         A.add("%s_wood_%s" % (theme, PIECE_WORD[p]), "wall", cells_of(piece_mask(p, 3, 1.5, 5), SOLID, FLOOR),
               draw)

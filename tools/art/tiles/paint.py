@@ -9,51 +9,55 @@ import os
 import numpy as np
 
 from core import C, KEY, N, PAL, REPO, px, rng, rect, put, tile, speckle, overlay, \
-    outline_mask, wobble, shifted
+    outline_mask, wobble, shifted, memo
 
 # --------------------------------------------------------------------------
 # grounds
 
 
+@memo
 def ground(col, seed, style="grass", density=1.0):
-    """A seamless ground: col = (base, light, dark[, accent])."""
+    """A seamless ground: col = (base, light, dark[, accent]). Its marks are
+    spread evenly (distances taken around the tile's edges), so that a field
+    of equal tiles shows no clusters that repeat every tile."""
     base, light, dark = col[0], col[1], col[2]
     t = tile(base)
     r = rng("ground", seed)
     n = int(10 * density)
+
+    def spots(count, spacing=1.0):
+        if count <= 0:
+            return []
+        return even_points(r, count, spacing * 0.85 * N / max(1.0, count) ** 0.5)
     if style == "grass":
-        for _ in range(n):
-            x, y = r.randrange(N), r.randrange(1, N)
+        for x, y in spots(n):
             put(t, x, y, light)
-            put(t, (x + 1) % N, y - 1, light)
+            put(t, (x + 1) % N, (y - 1) % N, light)
             put(t, x, (y + 1) % N, dark)
     elif style == "sand":
-        for _ in range(n):
-            x, y = r.randrange(N), r.randrange(N)
+        for x, y in spots(n):
             put(t, x, y, r.choice((light, dark)))
-        for _ in range(n // 3):
-            x, y = r.randrange(N - 2), r.randrange(N)
-            t[y, x:x + 3] = light
-            put(t, x + 1, (y + 1) % N, dark)
+        for x, y in spots(n // 3):
+            for i in range(3):
+                put(t, (x + i) % N, y, light)
+            put(t, (x + 1) % N, (y + 1) % N, dark)
     elif style == "snow":
-        for _ in range(n // 2):
-            x, y = r.randrange(N), r.randrange(N)
+        for x, y in spots(n // 2):
             put(t, x, y, light)
-        for _ in range(n // 3):
-            x, y = r.randrange(N - 3), r.randrange(N - 1)
-            t[y, x:x + 3] = light
-            t[y + 1, x + 1:x + 4] = dark
+        for x, y in spots(n // 3):
+            for i in range(3):
+                put(t, (x + i) % N, y, light)
+                put(t, (x + 1 + i) % N, (y + 1) % N, dark)
     elif style == "gravel":
-        for _ in range(n + 4):
-            x, y = r.randrange(N - 1), r.randrange(N - 1)
+        for x, y in spots(n + 4):
             put(t, x, y, light)
-            put(t, x + 1, y + 1, dark)
+            put(t, (x + 1) % N, (y + 1) % N, dark)
     elif style == "dirt":
-        for _ in range(n):
-            x, y = r.randrange(N), r.randrange(N)
+        for x, y in spots(n):
             put(t, x, y, r.choice((light, dark, dark)))
     if len(col) > 3 and col[3] is not None:
-        speckle(t, r, [col[3]], max(1, n // 4))
+        for x, y in spots(max(1, n // 4), 1.2):
+            put(t, x, y, col[3])
     return t
 
 
@@ -146,6 +150,7 @@ def border_shade(t, mask, inner_edge=None, outer_edge=None, inner_nw=None):
 # water
 
 
+@memo
 def water_tex(frame, col, seed="lake", motion=(1, 0)):
     """Open water: wavelets, each a light crest over a dark trough, set in
     four staggered rows so that the surface reads evenly and no single
@@ -178,6 +183,7 @@ def water_tex(frame, col, seed="lake", motion=(1, 0)):
     return t
 
 
+@memo
 def lava_tex(frame, seed="lava"):
     """Molten rock: glowing swirls, a few dark crust plates floating on it and
     bubbles that swell and burst in turn (three frames that loop)."""
@@ -293,6 +299,7 @@ def even_points(r, count, dmin):
     return pts
 
 
+@memo
 def leaves(col, seed, density=14):
     """Leafy canopy: round clumps spread evenly (so no tile stands out in a
     wood), each lit on its top left and dark along its lower right rim, the
@@ -318,6 +325,58 @@ def leaves(col, seed, density=14):
                 t[(y + dy) % N, (x + dx) % N] = c
         t[(y - 2) % N, (x - 1) % N] = hi if r.random() < 0.5 else light
     return t
+
+
+@memo
+def crown(col, seed, w, h, cx, cy, rx, ry, rad=(3.6, 4.4), step=6.5):
+    """A round crown of leaf clumps (a tree, a bush): the clumps toward the
+    top left stand in the light, those toward the lower right in shade; the
+    lower clumps overlap the ones above. Returns (picture, crown mask); the
+    picture is the key colour outside the crown."""
+    dark, mid, light, hi = col
+    r = rng("crown", seed)
+    yy, xx = np.mgrid[0:h, 0:w]
+    m = ((xx + 0.5 - cx) / rx) ** 2 + ((yy + 0.5 - cy) / ry) ** 2 <= 1.0
+    t = np.full((h, w), KEY, np.int16)
+    t[m] = dark
+    pts = []
+    for j, y in enumerate(np.arange(cy - ry + 2.5, cy + ry - 1, step * 0.8)):
+        for x in np.arange(cx - rx + 2 + (step / 2.0 if j % 2 else 0), cx + rx - 1, step):
+            x2, y2 = x + r.uniform(-1, 1), y + r.uniform(-1, 1)
+            if ((x2 - cx) / (rx - 2)) ** 2 + ((y2 - cy) / (ry - 2)) ** 2 <= 1.05:
+                pts.append((y2, x2, r.uniform(*rad)))
+    pts.sort()
+    for (y, x, rr) in pts:
+        lean = (x - cx) / rx + (y - cy) / ry        # -1.4 toward the light .. 1.4 away
+        tones = (mid, light, hi) if lean < -0.45 else (dark, mid, light) if lean < 0.55 else \
+            (dark, dark, mid)
+        for v in range(int(y - rr - 1), int(y + rr + 2)):
+            for u in range(int(x - rr - 1), int(x + rr + 2)):
+                if not (0 <= u < w and 0 <= v < h) or not m[v, u]:
+                    continue
+                dx, dy = u + 0.5 - x, v + 0.5 - y
+                d2 = dx * dx + dy * dy
+                if d2 > rr * rr or (d2 > (rr - 1) ** 2 and (u * 7 + v * 3) % 5 == 0):
+                    continue
+                if (dx + 1.2) ** 2 + (dy + 1.2) ** 2 < (rr * 0.45) ** 2:
+                    c = tones[2]                     # the lit bulge of the clump
+                elif dy > 0 and d2 > (rr - 1.5) ** 2:
+                    c = tones[0] if tones[0] != tones[1] else dark
+                else:
+                    c = tones[1]
+                t[v, u] = c
+    # the outline, darkest along the lower right
+    o = outline_inside(m)
+    t[o] = dark
+    return t, m
+
+
+def outline_inside(m):
+    """The pixels of a mask that touch its outside."""
+    h, w = m.shape
+    p = np.pad(m, 1, constant_values=False)
+    inner = p[:-2, 1:-1] & p[2:, 1:-1] & p[1:-1, :-2] & p[1:-1, 2:]
+    return m & ~inner
 
 
 # --------------------------------------------------------------------------

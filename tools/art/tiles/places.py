@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Built places of the overworld: cave mouths in cliffs, the breakable rock,
 houses and their doors, the temple door, the castle with its gate and
-banners, fences, bridges, spikes, stairways, shallow water, swamp, and the
-static shores of sand and snow."""
+banners, fences, bridges, spikes, stairways, shallow water, swamp, the
+still shores of the zones that have no animated one, lava pools on the
+volcano, rings of rock and dunes, and ruins."""
 import numpy as np
 
 from core import C, KEY, N, Allocator, FLOOR, ICE, DEEP, HOLE, SOLID, tile, rng, rect, put, hline, \
@@ -11,7 +12,7 @@ from core import C, KEY, N, Allocator, FLOOR, ICE, DEEP, HOLE, SOLID, tile, rng,
 from paint import ground, piece_mask, PIECES, PIECE_WORD, compose, border_shade, water_tex, lava_tex, \
     foam, rock_face, bricks, leaves, sprite, place, blob, ellipse_mask
 from overworld import g, GROUNDS, ROCKS, PATHS, cliff_face, cliff_s_top, neutral_floor, grass0, \
-    LAKE_WATER, SHALLOW_WATER, shore_pass, cells_of, ice_tile
+    LAKE_WATER, SHALLOW_WATER, shore_pass, bank_pass, cells_of, ice_tile
 
 # village house colours
 PLASTER = (C.bronze, C.sand, C.skin)      # dark, mid, light
@@ -212,6 +213,10 @@ def add_fixed(reg):
         return t
     G.add("castle_stairway", "stairs_down", FLOOR, stairway, fixed=932,
           note="zone 9: the stairway down into the castle's depths")
+    # a later addition: the gate held shut until the story opens it
+    G.add("castle_gate_shut_l", "wall", SOLID, lambda: gc(0, 1),
+          note="the castle gate held shut by the story: drawn as 918, solid")
+    G.add("castle_gate_shut_r", "wall", SOLID, lambda: gc(1, 1), note="drawn as 919, solid")
 
     # banners on the castle towers (upper layer, waving)
     F = Allocator(reg, 760, 767, "castle")
@@ -568,6 +573,59 @@ def add_places(reg):
     Z.add("dark_dead_tree", "wall", SOLID, dead_tree)
     Z.add("dark_gravestone", "wall", SOLID, gravestone)
 
+    # later additions to the village and the castle
+
+    def snow_roof(part):
+        """The house roof under snow: white drifts with the tiles' rows still
+        showing, a red eave and icicles at the foot."""
+        t = roof(part)
+        r = rng("snowroof", part)
+        body = np.ones((N, N), bool)
+        if part in ("sw", "s", "se"):
+            body[12:, :] = False
+        if part in ("nw", "w", "sw"):
+            body[:, :1] = False
+        if part in ("ne", "e", "se"):
+            body[:, 15:] = False
+        # a blanket of snow over the courses of tiles: each course shows a
+        # sliver of red under the drift of the course above
+        sn = tile(C.white)
+        for y in range(N):
+            for x in range(N):
+                k = (x + (2 if (y // 4) % 2 else 0)) % 4
+                if y % 4 == 3:
+                    sn[y, x] = ROOF[0] if k == 3 else ROOF[1] if k in (1, 2) else C.mist
+                elif y % 4 == 2:
+                    sn[y, x] = C.frost if k != 0 else C.mist
+        speckle(sn, r, [C.frost], 4)
+        t[body] = sn[body]
+        if part in ("nw", "n", "ne"):
+            hline(t, 0, 15, 0, C.mist)
+        if part in ("nw", "w", "sw"):
+            vline(t, 1, 0, 11 if part == "sw" else 15, C.white)
+        if part in ("ne", "e", "se"):
+            vline(t, 14, 0, 11 if part == "se" else 15, C.mist)
+        if part in ("sw", "s", "se"):
+            hline(t, 0, 15, 11, C.mist)
+            for x in range(1, N, 3):              # icicles under the eave
+                put(t, x, 14, C.frost)
+                if x % 2:
+                    put(t, x, 15, C.frost)
+        return t
+    for p in ("nw", "n", "ne", "w", "c", "e", "sw", "s", "se"):
+        A.add("house_roof_snow_%s" % p, "wall", SOLID, lambda p=p: snow_roof(p),
+              note="the house roof under snow" if p == "nw" else "")
+
+    def snow_chimney():
+        t = snow_roof("n")
+        rect(t, 5, 0, 10, 9, C.iron)
+        rect(t, 5, 0, 10, 1, C.white)
+        vline(t, 10, 2, 9, C.ash)
+        rect(t, 6, 2, 9, 2, C.slate)
+        hline(t, 4, 11, 10, C.mist)
+        return t
+    A.add("house_chimney_snow", "wall", SOLID, snow_chimney)
+
     # shores of the dark land and the volcano, and lava pools on the volcano's
     # ground whose middle is the animated lava 460 (its crust stands still,
     # only its bubbles move, so these still edges meet every frame)
@@ -575,7 +633,7 @@ def add_places(reg):
     waters = (("dark", (C.indigo, C.ink, C.violet), C.stone), ("volcano", (C.sea, C.indigo, C.aqua), C.frost))
     for theme, col, froth in waters:
         for p in PIECES[1:]:
-            V.add("%s_shore_%s" % (theme, PIECE_WORD[p]), "deep", shore_pass(p),
+            V.add("%s_shore_%s" % (theme, PIECE_WORD[p]), "deep", bank_pass(p),
                   lambda p=p, theme=theme, col=col, froth=froth: static_shore(theme, p, col, froth))
         V.add("%s_water" % theme, "deep", DEEP, lambda theme=theme, col=col: water_tex(0, col, theme),
               note="the still water inside %s_shore_*" % theme)
@@ -589,8 +647,153 @@ def add_places(reg):
         t[scorch & (t != C.ink)] = C.plum
         return t
     for p in PIECES[1:]:
-        V.add("volcano_lava_%s" % PIECE_WORD[p], "hole", cells_of(piece_mask(p, 4), HOLE, FLOOR),
+        V.add("volcano_lava_%s" % PIECE_WORD[p], "hole", bank_pass(p, HOLE, FLOOR),
               lambda p=p: lava_edge(p), note="the middle of the pool is the animated lava 460")
+    # later: still shores for the plains and the mountains
+    for theme, col, froth in (("plains", LAKE_WATER, C.frost), ("mountain", (C.sea, C.indigo, C.sky), C.frost)):
+        for p in PIECES[1:]:
+            V.add("%s_shore_%s" % (theme, PIECE_WORD[p]), "deep", bank_pass(p),
+                  lambda p=p, theme=theme, col=col, froth=froth: static_shore(theme, p, col, froth))
+        V.add("%s_water" % theme, "deep", DEEP, lambda theme=theme, col=col: water_tex(0, col, theme),
+              note="the still water inside %s_shore_*" % theme)
+
+    # later: rings of rock and of dunes to close a zone, like the woods
+    def ring(p, fill, edge, foot):
+        m = piece_mask(p, inset=3, amp=1.5, radius=5)
+        theme = "mountain" if fill == "rocks" else "desert"
+        mass = rock_mass() if fill == "rocks" else dune_mass()
+        t = compose(g(theme, "wood"), mass, m)
+        t = border_shade(t, m, inner_edge=edge)
+        sh = np.roll(m, 1, axis=0) & ~m
+        sh[0, :] = False
+        t[sh] = foot
+        return t
+    for fill, edge, foot in (("rocks", C.bark, C.iron), ("dunes", C.bronze, C.bronze)):
+        theme = "mountain" if fill == "rocks" else "desert"
+        for p in PIECES:
+            V.add("%s_%s_%s" % (theme, fill, PIECE_WORD[p]), "wall", cells_of(piece_mask(p, 3, 1.5, 5), SOLID, FLOOR),
+                  lambda p=p, fill=fill, edge=edge, foot=foot: ring(p, fill, edge, foot),
+                  note=("a mass of %s closing the zone, laid out like the woods (%s_wood_*)" % (fill, theme))
+                  if p == "c" else "")
+
+    # later: ruins on flagstones (40)
+    V.add("ruin_statue_top", "wall", SOLID, lambda: ruin_statue()[:N].copy(),
+          note="an old statue on the flagstones, over ruin_statue_bottom")
+    V.add("ruin_statue_bottom", "wall", SOLID, lambda: ruin_statue()[N:].copy())
+    for k in ("l", "m", "r"):
+        V.add("ruin_wall_%s" % k, "wall", SOLID, lambda k=k: ruin_wall(k),
+              note="a broken wall on the flagstones: _l, _m, _r along a row" if k == "l" else "")
+    V.add("ruin_pillar", "wall", SOLID, ruin_pillar, note="the stump of a broken column")
+    V.add("ruin_rubble", "floor", FLOOR, lambda: pebbles_on(neutral_floor(), "rubble"),
+          note="fallen stones on the flagstones")
+
+
+def rock_mass():
+    """Boulders piled into a mass too steep to climb."""
+    from overworld import stones
+    rc = ROCKS["mountain"]
+    return stones(rc, "mass", count=6, tone=0)
+
+
+def dune_mass():
+    """High sand dunes: lit crests, shaded lee slopes."""
+    t = tile(C.skin)
+    for x in range(N):
+        for k, y0 in enumerate((2, 8, 13)):
+            y = (y0 + int(round(1.5 * np.sin((x + k * 5) * np.pi / 8)))) % N
+            put(t, x, y, C.white if k != 1 else C.sand)
+            put(t, x, (y + 1) % N, C.sand)
+            put(t, x, (y + 2) % N, C.bronze if x % 3 else C.sand)
+    return t
+
+
+def pebbles_on(base, seed):
+    t = base.copy()
+    r = rng("rubble", seed)
+    for _ in range(6):
+        x, y = r.randrange(1, N - 3), r.randrange(1, N - 3)
+        rect(t, x, y, x + 1, y + 1, C.stone)
+        put(t, x, y, C.mist)
+        put(t, x + 1, y + 1, C.iron)
+        put(t, x + 2, y + 1, C.ash)
+    return t
+
+
+def ruin_statue():
+    """A weathered knight on the flagstones, moss on its plinth."""
+    from rooms import tall_statue, THEMES
+    th = [x for x in THEMES if x.name == "d9"][0]
+    t = tall_statue(th)
+    fl = np.vstack([neutral_floor(), neutral_floor()])
+    floor_like = (t == th.floor[0]) | (t == th.floor[1]) | (t == th.floor[2])
+    yy, xx = np.mgrid[0:32, 0:N]
+    # keep the statue and plinth, lay the flagstones around them
+    statue = np.zeros_like(floor_like)
+    statue[:23, :] = ~floor_like[:23, :]
+    statue[23:31, 1:15] = True
+    out = fl.copy()
+    out[statue] = t[statue]
+    r = rng("ruin moss")
+    for _ in range(9):
+        x, y = r.randrange(1, 15), r.randrange(10, 30)
+        if statue[y, x]:
+            out[y, x] = C.moss if r.random() < 0.6 else C.olive
+    hline(out, 2, 15, 31, C.ash)
+    return out
+
+
+def ruin_wall(kind):
+    """An old wall of blocks, broken off at the ends and along its top."""
+    t = neutral_floor()
+    w = bricks((C.bark, C.stone, C.mist), "ruin", bw=6, bh=4, offset=3, mortar=C.ash)
+    top = {"l": [11, 10, 9, 7, 6, 5, 5, 3, 3, 2, 2, 2, 3, 2, 2, 2],
+           "m": [2, 2, 3, 3, 2, 2, 2, 4, 5, 5, 4, 3, 2, 2, 2, 2],
+           "r": [2, 2, 3, 2, 2, 2, 3, 4, 4, 5, 6, 8, 9, 10, 12, 13]}[kind]
+    for x in range(N):
+        y0 = top[x]
+        t[y0:14, x] = w[y0:14, x]
+        t[y0, x] = C.mist                      # the broken top catches the light
+        if y0 + 1 < 14:
+            t[y0 + 1, x] = CASTLE[2]
+        t[14, x] = C.slate
+        t[13, x] = C.ash
+        if y0 > 0:
+            t[y0 - 1, x] = C.ash                  # its edge against the flagstones
+        if x + 1 < N and top[x + 1] > y0:      # a step down in the top: its lit side
+            t[y0:top[x + 1] + 1, x] = CASTLE[2]
+        if x > 0 and top[x - 1] > y0:
+            t[y0:top[x - 1] + 1, x] = CASTLE[0]
+    if kind == "r":
+        vline(t, 15, 13, 13, C.ash)
+    r = rng("ruin moss", kind)
+    for _ in range(5):
+        x = r.randrange(N)
+        put(t, x, top[x], C.moss)
+        put(t, x, top[x] + 1, C.olive)
+    return t
+
+
+def ruin_pillar():
+    """The stump of a broken column on its base."""
+    t = neutral_floor()
+    rect(t, 1, 10, 14, 15, C.slate)
+    rect(t, 3, 0, 12, 10, C.slate)
+    rect(t, 2, 11, 13, 14, CASTLE[1])
+    hline(t, 2, 13, 11, C.mist)
+    vline(t, 13, 11, 14, CASTLE[0])
+    hline(t, 2, 13, 14, C.ash)
+    hline(t, 3, 14, 15, C.ash)
+    rect(t, 4, 3, 11, 10, CASTLE[1])
+    vline(t, 4, 3, 10, C.mist)
+    vline(t, 5, 3, 10, CASTLE[2])
+    vline(t, 8, 4, 10, CASTLE[0])
+    vline(t, 10, 3, 10, CASTLE[0])
+    vline(t, 11, 3, 10, C.ash)
+    for x, y in ((4, 3), (5, 2), (6, 1), (7, 2), (8, 3), (9, 2), (10, 3), (11, 4)):
+        rect(t, x, y, x, 3, C.mist)
+        put(t, x, y + 1, CASTLE[2])
+    put(t, 13, 10, C.stone); put(t, 14, 9, C.mist); put(t, 12, 9, C.iron)
+    return t
 
 
 def carpet_tile():

@@ -17,7 +17,9 @@ left and right half of a door two tiles wide):
     open_wall_*    the lower room's north wall top, opened (with upper tile)
     *_n_*          the door in the north face, seen from the room below
 Doors in the west and east walls are one tile high: key_e / key_w on the
-inner column, with frame pieces above and below.
+inner column, with frame pieces above and below. A door in the north face
+may wear its lintel (key_n_top_*, boss_n_top_*, shutter_n_top_*), an upper
+tile over the wall top above it, so that it stands taller than the face.
 """
 import numpy as np
 
@@ -94,7 +96,7 @@ THEMES = [
           floor=(C.slate, C.ash, C.olive), accent=(C.bronze, C.sun, C.white), door=(C.ink, C.bronze, C.sun),
           floor_style="mosaic", fixed=D8, label="hidden dungeon"),
     Theme("d9", 2200, 2440, wall=(C.iron, C.stone, C.mist), face=(C.ash, C.iron, C.stone),
-          floor=(C.iron, C.stone, C.mist), accent=(C.plum, C.blood, C.rose), door=(C.plum, C.bronze, C.sun),
+          floor=(C.slate, C.ash, C.iron), accent=(C.plum, C.blood, C.rose), door=(C.plum, C.bronze, C.sun),
           floor_style="flags", fixed=D9, label="castle dungeon"),
     Theme("cave", 2760, 2900, wall=(C.plum, C.bark, C.leather), face=(C.ink, C.plum, C.bark),
           floor=(C.bark, C.leather, C.sand), accent=(C.teal, C.aqua, C.frost), door=(C.plum, C.bark, C.leather),
@@ -294,27 +296,32 @@ def door_from_above(th, kind):
     t = np.hstack([s_lip(th, "ds"), s_lip(th, "ds")])
     dd, dm, dl = th.door
     frame = C.sun if kind == "boss" else th.accent[1] if kind == "key" else th.wall[2]
-    rect(t, 3, 0, 28, 12, frame)
-    vline(t, 28, 0, 12, th.face[0])
-    hline(t, 3, 28, 12, th.face[0])
+    # the same frame as the door in the north face: three wide round a
+    # doorway of sixteen, so an open door lines up with the passage
+    rect(t, 5, 0, 26, 12, frame)
+    vline(t, 5, 0, 12, C.white if kind == "boss" else th.wall[2])
+    rect(t, 25, 0, 26, 12, C.bronze if kind == "boss" else th.face[0])
+    hline(t, 5, 26, 12, th.face[0])
+    vline(t, 4, 0, 12, th.face[0])
+    vline(t, 27, 0, 12, th.face[0])
     if kind == "open":
-        rect(t, 5, 0, 26, 15, th.floor[1])
-        vline(t, 5, 0, 15, th.face[0])
-        vline(t, 26, 0, 15, th.face[2])
-        hline(t, 5, 26, 0, th.floor[0])
+        rect(t, 8, 0, 23, 15, th.floor[1])
+        vline(t, 8, 0, 15, th.face[0])
+        vline(t, 23, 0, 15, th.face[2])
+        hline(t, 8, 23, 0, th.floor[0])
         return t
     col = th.accent[0] if kind == "boss" else dm
-    rect(t, 5, 0, 26, 10, col)
-    hline(t, 5, 26, 1, dl)
-    hline(t, 5, 26, 10, dd)
+    rect(t, 8, 0, 23, 10, col)
+    hline(t, 8, 23, 1, dl)
+    hline(t, 8, 23, 10, dd)
     if kind in ("key", "boss"):
         rect(t, 13, 2, 18, 8, C.sun); rect(t, 15, 4, 16, 6, C.ink)
         vline(t, 18, 2, 8, C.bronze)
     if kind == "shutter":
-        for x in range(6, 26, 3):
+        for x in range(9, 23, 3):
             vline(t, x, 2, 9, dd)
     if kind == "boss":
-        for x in (5, 26):
+        for x in (8, 23):
             vline(t, x, 0, 10, C.sun)
     return t
 
@@ -414,20 +421,25 @@ def pit(th, p):
     m = piece_mask(p, inset=3, amp=0.0, radius=3)
     t = floor_tex(th, "pit")
     t[m] = th.pit[1]
-    open_north = p in ("n", "nw", "ne")
-    band = (th.face[2], th.face[1], th.face[1], th.face[0], th.face[0])
+    # the far wall going down: its lit top course, two courses of blocks,
+    # then it sinks into the dark
+    f0, f1, f2 = th.face
+    band = (f2, f1, f1, f0, f1, f0, f0, C.ink, C.ink)
     for y in range(N):
         for x in range(N):
             if not m[y, x]:
                 continue
-            for k in range(1, 6):
+            for k in range(1, len(band) + 1):
                 yk = y - k
                 if yk < 0:
-                    if open_north or not m[0, x]:
-                        pass
                     break
                 if not m[yk, x]:
-                    t[y, x] = band[k - 1]
+                    c = band[k - 1]
+                    if k in (2, 3) and x % 6 == 5 or k in (5, 6) and x % 6 == 2:
+                        c = f0                       # the joints between blocks
+                    if k == 7 and x % 2:
+                        c = C.ink
+                    t[y, x] = c
                     break
     edge = outline_mask(m) & ~m
     t[edge] = th.floor[0]

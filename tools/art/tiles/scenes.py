@@ -47,8 +47,9 @@ def room(d, doors=True):
     face = [p + "wall_top", p + "wall_w_inner"] + [p + "wall_n_face"] * (W - 4) + [p + "wall_e_inner", p + "wall_top"]
     if doors:
         face[4], face[5] = p + "key_n_l", p + "key_n_r"
+        top[4], top[5] = top[4] + "+" + p + "key_n_top_l", top[5] + "+" + p + "key_n_top_r"
         face[7], face[8] = p + "open_n_l", p + "open_n_r"
-        top[7], top[8] = p + "open_wall_l", p + "open_wall_r"
+        top[7], top[8] = p + "open_wall_l+" + p + "open_wall_up_l", p + "open_wall_r+" + p + "open_wall_up_r"
     rows.append(top)
     rows.append(face)
     fl = [p + "wall_top", p + "wall_w_inner", p + "floor_shadow_nw"] + [p + "floor_shadow_n"] * (W - 5) + \
@@ -70,6 +71,7 @@ def room(d, doors=True):
         rows[5][1] = p + "key_w"
         rows[5][10] = p + "key_e"
         rows[6][3] = p + "statue"
+        rows[5][4], rows[6][4] = p + "statue_tall_top", p + "statue_tall_bottom"
     else:
         rows[5][1] = p + "passage_h"
     rows[7][6] = "pot"
@@ -79,6 +81,53 @@ def room(d, doors=True):
     rows.append(lip)
     rows.append([p + "wall_top"] * W)
     return rows
+
+
+def plateau_l(t):
+    """A plateau with a notch and a spur: every outer and inner corner, and
+    the stair up its face."""
+    c = t + "_cliff_"
+    G = t + "_ground"
+    return [
+        [G, c + "nw", c + "n", c + "ne", G, G, G],
+        [G, c + "w", G, c + "e", G, G, G],
+        [G, c + "w", G, c + "inner_ne", c + "n", c + "n", c + "ne"],
+        [G, c + "w", G, G, G, G, c + "e"],
+        [G, c + "sw_top", c + "stairs_top", c + "inner_sw", G, c + "inner_se", c + "se_top"],
+        [G, c + "sw_face", c + "stairs_face", c + "w", G, c + "e", c + "se_face"],
+        [G, G, G, c + "w", G, c + "e", t + "_hook_post"],
+        [G, G, G, c + "sw_top", c + "s_top", c + "se_top", G],
+        [G, G, G, c + "sw_face", c + "s_face", c + "se_face", G],
+        [G, G, G, G, G, G, G],
+    ]
+
+
+def pool(family, middle, ground, frame_middle=None):
+    """A pool of a shore family around its middle tile."""
+    f = family + "_"
+    m = middle
+    m2 = frame_middle or middle
+    return [
+        [ground] * 7,
+        [ground, f + "nw", f + "n", f + "n", f + "ne", ground, ground],
+        [ground, f + "w", m, m2, f + "inner_ne", f + "ne", ground],
+        [ground, f + "w", m, m, m, f + "e", ground],
+        [ground, f + "sw", f + "inner_sw", m2, m, f + "e", ground],
+        [ground, ground, f + "sw", f + "s", f + "s", f + "se", ground],
+        [ground] * 7,
+    ]
+
+
+def snow_house():
+    G = "snow_ground"
+    r = "house_roof_snow_"
+    return [
+        [G, r + "nw", r + "n", "house_chimney_snow", r + "ne", G],
+        [G, r + "sw", r + "s", r + "s", r + "se", G],
+        [G, "house_wall_window_l", "house_door_l", "house_door_r", "house_wall_window_r", G],
+        [G, "castle_gate_top_l", "castle_gate_top_r", G, "snow_hook_post", G],
+        [G, "castle_gate_shut_l", "castle_gate_shut_r", G, G, G],
+    ]
 
 
 def cave_mouths():
@@ -114,16 +163,19 @@ def village():
 
 
 def render_scene(reg, sheets, rows):
+    """Rows of tile names; "ground+upper" lays an upper tile over a ground."""
     h, w = len(rows), max(len(r) for r in rows)
     out = np.full((h * N, w * N), KEY, np.int16)
     for j, row in enumerate(rows):
-        for i, name in enumerate(row):
-            e = reg.by_name.get(name)
-            if e is None:
-                raise KeyError("scene names unknown tile %s" % name)
-            s, k = divmod(e.id, 1600)
-            a = sheets[s][(k // 40) * N:(k // 40 + 1) * N, (k % 40) * N:(k % 40 + 1) * N]
-            out[j * N:(j + 1) * N, i * N:(i + 1) * N] = a
+        for i, names in enumerate(row):
+            for name in names.split("+"):
+                e = reg.by_name.get(name)
+                if e is None:
+                    raise KeyError("scene names unknown tile %s" % name)
+                s, k = divmod(e.id, 1600)
+                a = sheets[s][(k // 40) * N:(k // 40 + 1) * N, (k % 40) * N:(k % 40 + 1) * N]
+                cell = out[j * N:(j + 1) * N, i * N:(i + 1) * N]
+                cell[a != KEY] = a[a != KEY]
     return out
 
 
@@ -136,5 +188,13 @@ def all_scenes():
     sc.append(("cave", room("cave", doors=False)))
     sc.append(("interior", room("interior", doors=False)))
     sc.append(("village", village()))
+    sc.append(("snow_house", snow_house()))
+    for t in ("forest", "mountain", "snow", "volcano"):
+        sc.append(("plateau_l_" + t, plateau_l(t)))
+    sc.append(("dark_shore", pool("dark_shore", "dark_water", "dark_ground")))
+    sc.append(("volcano_shore", pool("volcano_shore", "volcano_water", "volcano_ground")))
+    sc.append(("volcano_lava", pool("volcano_lava", "lava", "volcano_ground", "lava_f1")))
+    sc.append(("plains_shore", pool("plains_shore", "plains_water", "plains_ground")))
+    sc.append(("mountain_shore", pool("mountain_shore", "mountain_water", "mountain_ground")))
     sc.append(("cave_mouths", cave_mouths()))
     return sc

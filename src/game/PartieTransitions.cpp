@@ -52,6 +52,9 @@ bool Partie::checkZoneExits() {
     const int hx = joueur->getX(), hy = joueur->getY();
     const int left = terrain->getRoomBound(0), top = terrain->getRoomBound(1);
     const int right = terrain->getRoomBound(2), bottom = terrain->getRoomBound(3);
+    // The edges of this zone's own map: an edge row that starts a zone scroll
+    // loads the next map, and the rows after it must still test this one.
+    const int mapWidth = terrain->getWidth(), mapHeight = terrain->getHeight();
     bool started = false;
     int count = 0;
     const ZoneExit* rows = ZoneExits::forZone(zone, count);
@@ -77,13 +80,13 @@ bool Partie::checkZoneExits() {
         switch (e.kind) {
         case ExitEdge: {
             // A zone whose map did not load has no edges to cross.
-            if (terrain->getWidth() <= 0 || terrain->getHeight() <= 0) break;
+            if (mapWidth <= 0 || mapHeight <= 0) break;
             bool crossed = false;
             switch (e.side) {
             case EdgeLeft: crossed = hx < 6 && inRange(hy, e.y0, e.y1); break;
-            case EdgeRight: crossed = hx > terrain->getWidth() - 24 && inRange(hy, e.y0, e.y1); break;
+            case EdgeRight: crossed = hx > mapWidth - 24 && inRange(hy, e.y0, e.y1); break;
             case EdgeTop: crossed = hy < 6 && inRange(hx, e.x0, e.x1); break;
-            default: crossed = hy > terrain->getHeight() - 28 && inRange(hx, e.x0, e.x1); break;
+            default: crossed = hy > mapHeight - 28 && inRange(hx, e.x0, e.x1); break;
             }
             if (crossed) {
                 terrain->scrollToZone(e.target, e.tx, e.ty, e.direction);
@@ -154,11 +157,15 @@ void Partie::checkHeroPosition() {
     if (!hasRooms()) return;
 
     const int hx = joueur->getX(), hy = joueur->getY();
+    // A room on the border of the map has no neighbour beyond that border:
+    // scrolling there would carry the hero off the map.
+    const int left = terrain->getRoomBound(0), top = terrain->getRoomBound(1);
+    const int right = terrain->getRoomBound(2), bottom = terrain->getRoomBound(3);
     int direction = -1;
-    if (hy < terrain->getRoomBound(1) + 6) direction = 0;
-    else if (hy > terrain->getRoomBound(3) - 28) direction = 1;
-    else if (hx < terrain->getRoomBound(0) + 6) direction = 2;
-    else if (hx > terrain->getRoomBound(2) - 24) direction = 3;
+    if (hy < top + 6 && top > 0) direction = 0;
+    else if (hy > bottom - 28 && bottom < terrain->getHeight()) direction = 1;
+    else if (hx < left + 6 && left > 0) direction = 2;
+    else if (hx > right - 24 && right < terrain->getWidth()) direction = 3;
     if (direction < 0) return;
     terrain->startRoomScroll(direction);
 

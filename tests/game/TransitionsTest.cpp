@@ -400,10 +400,10 @@ TEST_F(Transitions, RoomScrollsTakeFortyFramesAcrossAndThirtyDown) {
 
 TEST_F(Transitions, RoomEdgesAreTestedUpDownLeftRight) {
     enter(16, 100, 100);
-    // In the corner of room (0, 240) both the top and the left edge hold: up wins.
-    const int cases[][3] = {{5, 245, 0}, {5, 453, 1}, {300, 453, 1}, {5, 300, 2}, {297, 300, 3}, {6, 246, -1}};
+    // In the corner of room (320, 240) both the top and the left edge hold: up wins.
+    const int cases[][3] = {{325, 245, 0}, {325, 453, 1}, {620, 453, 1}, {325, 300, 2}, {617, 300, 3}, {326, 246, -1}};
     for (const auto& c : cases) {
-        terrain()->setRoom(0, 240, 320, 480);
+        terrain()->setRoom(320, 240, 640, 480);
         place(c[0], c[1]);
         partie->checkHeroPosition();
         if (c[2] < 0) {

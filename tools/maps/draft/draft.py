@@ -894,7 +894,7 @@ def home(cat):
     furnish(c, [("interior_bed_top", 16, 3), ("interior_bed_bottom", 16, 4), ("interior_barrel", 17, 2),
                 ("interior_table", 8, 6), ("interior_table", 9, 6), ("interior_chair", 7, 6),
                 ("interior_chair", 10, 6), ("interior_chair", 8, 7), ("interior_fireplace", 12, 1),
-                ("interior_bookshelf", 4, 2), ("interior_bookshelf", 5, 2), ("interior_plant_pot", 17, 12),
+                ("interior_bookshelf", 7, 2), ("interior_bookshelf", 8, 2), ("interior_plant_pot", 17, 12),
                 ("interior_plant_pot", 2, 12), ("interior_rug", 9, 10), ("interior_rug", 10, 10),
                 ("interior_rug", 9, 11), ("interior_rug", 10, 11), ("interior_rug", 11, 3), ("interior_rug", 12, 3),
                 ("interior_rug", 13, 3), ("interior_window", 6, 1), ("interior_window", 15, 1),

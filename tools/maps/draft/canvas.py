@@ -162,7 +162,8 @@ class Canvas(Zone):
                 else:
                     n = None
                 if n is None:
-                    self.set(x, y, self.T(theme + "_rock_face"))
+                    # The top of the block: the zone's ground, out of reach.
+                    self.set(x, y, self.T(theme + "_ground"), cells=1)
                 else:
                     self.set(x, y, self.T(p + n))
 

@@ -1,53 +1,80 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A scripted minute of play (3000 frames) on a busy map, through the replay
-# tool: instructions per frame under callgrind, and headless frames per second;
-# then the front-end screens, frame by frame.
+# A scripted minute of play (3000 frames) through the replay tool, with the
+# HUD drawn and every kind of transition on the way: instructions per frame
+# under callgrind, for free play and for the transition frames apart, and
+# headless frames per second; then the front-end screens, frame by frame.
 #
 #   bench/run-callgrind.sh [BUILD_DIR]     (default: build)
 #
-# The busy map is data/map/carte1.map when the data has it, else the test
-# fixture overworld; it is given to the new game as its first zone, so the
-# game starts on it straight after the story.
+# The minute is three games, planned on the maps by bench/route.py:
+#   home     (1000 frames) a new game: out of the home, an iris, onto the
+#            overworld (zone 1), and about it;
+#   dungeon  (1200 frames) a game saved in zone 16: east, south, north and west
+#            through its rooms (room scrolls), out of it (an iris), and about;
+#   edge      (800 frames) a game saved in zone 2 by its right edge: over it
+#            (a zone scroll) into zone 1, and about.
+# The overworld and the home are the built maps of data/map; a zone the data
+# does not have yet (the dungeons) is the test fixture's (tests/fixtures/maps/world).
 set -eu
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 BUILD=${1:-build}
 REPLAY="$ROOT/$BUILD/quelvane-replay"
-FRAMES=3000
 [ -x "$REPLAY" ] || { echo "no $REPLAY: build it first" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "valgrind is missing (apt-get install valgrind)" >&2; exit 1; }
+[ -f data/map/carte1.map ] && [ -f data/map/carte21.map ] && [ -f data/map/carte2.map ] ||
+    { echo "no built maps in data/map: run sh tools/build-data.sh first" >&2; exit 1; }
 
 WORK=$(mktemp -d /tmp/quelvane-bench-XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/maps" "$WORK/save" "$WORK/start"
+mkdir -p "$WORK/maps" "$WORK/save"
 cp tests/fixtures/maps/world/*.map "$WORK/maps/"
-[ -d data/map ] && cp data/map/*.map "$WORK/maps/" 2>/dev/null || true
-if [ -f data/map/carte1.map ]; then BUSY=data/map/carte1.map; else BUSY=tests/fixtures/maps/world/carte1.map; fi
-cp "$BUSY" "$WORK/maps/carte21.map"
+cp data/map/*.map "$WORK/maps/"
 
-# Find the first frame of free play, then write the minute.
-/usr/bin/python3 bench/minute.py start "$WORK/start/start.txt"
-"$REPLAY" --mute --save "$WORK/save" --maps "$WORK/maps" "$WORK/start/start.txt" 2>/dev/null
-PLAY=$(/usr/bin/python3 bench/minute.py play "$WORK/start" "$WORK/minute.txt" $FRAMES)
-printf '%s quit\n' "$((PLAY - 1))" > "$WORK/prefix.txt"
-grep -v ' quit$' "$WORK/minute.txt" | awk -v p="$PLAY" '$1 < p && $2 != "shot" && $2 != "state"' >> "$WORK/prefix.txt"
-sort -n -s -k1,1 "$WORK/prefix.txt" -o "$WORK/prefix.txt"
+PARTS="home:1000 dungeon:1200 edge:800"
+for p in $PARTS; do
+    /usr/bin/python3 bench/route.py "$REPLAY" "$WORK/maps" "$WORK" "$WORK/${p%:*}.txt" "${p#*:}" "${p%:*}"
+done
+
+fresh_save() {   # the save directory as the part starts it
+    rm -rf "$WORK/save" && mkdir -p "$WORK/save"
+    [ -s "$WORK/$1.txt.save" ] && cp "$WORK/$1.txt.save" "$WORK/save/kesh1.dat"
+    return 0
+}
 
 # Headless speed (no valgrind).
-rm -rf "$WORK/save" && mkdir -p "$WORK/save"
+FRAMES=0
 T0=$(date +%s.%N)
-"$REPLAY" --mute --save "$WORK/save" --maps "$WORK/maps" "$WORK/minute.txt" 2>/dev/null
+for p in $PARTS; do
+    fresh_save "${p%:*}"
+    "$REPLAY" --mute --save "$WORK/save" --maps "$WORK/maps" "$WORK/${p%:*}.txt" 2>/dev/null
+    FRAMES=$((FRAMES + ${p#*:}))
+done
 T1=$(date +%s.%N)
 
-count() {   # instructions inside the frames of one replay
-    rm -rf "$WORK/save" && mkdir -p "$WORK/save"
-    valgrind --tool=callgrind --callgrind-out-file="$WORK/cg.out" --toggle-collect='Jeu::frame()' \
-        "$REPLAY" --mute --save "$WORK/save" --maps "$WORK/maps" "$1" >/dev/null 2>&1
-    sed -n 's/^totals: *\([0-9]*\).*/\1/p; s/^summary: *\([0-9]*\).*/\1/p' "$WORK/cg.out" | head -n 1
-}
-ALL=$(count "$WORK/minute.txt")
-PRE=$(count "$WORK/prefix.txt")
+# Instructions frame by frame (one callgrind dump per frame, read and dropped).
+REPORT=""
+for p in $PARTS; do
+    part=${p%:*}
+    fresh_save "$part"
+    mkdir -p "$WORK/cg-$part"
+    valgrind --tool=callgrind --callgrind-out-file="$WORK/cg-$part/cg.out" --dump-after='Jeu::frame()' \
+        --toggle-collect='Jeu::frame()' --dump-instr=no \
+        "$REPLAY" --mute --save "$WORK/save" --maps "$WORK/maps" "$WORK/$part.txt" >/dev/null 2>&1
+    n=1
+    while [ -f "$WORK/cg-$part/cg.out.$n" ]; do
+        sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$WORK/cg-$part/cg.out.$n" | head -n 1
+        rm -f "$WORK/cg-$part/cg.out.$n"
+        n=$((n + 1))
+    done > "$WORK/$part.counts"
+    REPORT="$REPORT $WORK/$part.txt.labels $WORK/$part.counts"
+done
+
+echo "the minute:              home, dungeon (zone 16 from the test fixture) and edge games; $FRAMES frames"
+# shellcheck disable=SC2086
+/usr/bin/python3 bench/minute.py report $REPORT
+awk -v n="$FRAMES" -v t0="$T0" -v t1="$T1" 'BEGIN { printf "headless frames/second:  %.0f\n", n / (t1 - t0); }'
 
 # The front end frame by frame (one callgrind dump per frame): the story and
 # the night scene redraw their pictures every frame, the others copy one.
@@ -63,12 +90,5 @@ while [ -f "$WORK/front/cg.out.$n" ]; do
     n=$((n + 1))
 done > "$WORK/front/counts.txt"
 
-echo "busy map:                $BUSY (as the first zone of a new game)"
-echo "frames:                  $FRAMES (free play from frame $PLAY)"
-awk -v a="$ALL" -v p="$PRE" -v n="$FRAMES" -v f="$PLAY" -v t0="$T0" -v t1="$T1" 'BEGIN {
-    printf "instructions per frame:  %.0f (whole minute)\n", a / n;
-    printf "                         %.0f (free play only)\n", (a - p) / (n - f);
-    printf "headless frames/second:  %.0f\n", n / (t1 - t0);
-}'
 echo "front end, instructions per frame (Jeu::frame):"
 /usr/bin/python3 bench/minute.py front-report "$WORK/front" "$WORK/front/counts.txt"

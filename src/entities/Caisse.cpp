@@ -2,6 +2,7 @@
 #include "entities/Caisse.h"
 
 #include "game/Partie.h"
+#include "shell/Plateforme.h"
 
 Caisse::Caisse(Partie* p, int kind, int cx, int cy)
     : partie(p), type(kind), pendingX(0), pendingY(0), pushDirection(0), sourceX(0), sourceY(0) {
@@ -16,7 +17,7 @@ Caisse::Caisse(Partie* p, int kind, int cx, int cy)
     box->h = 16;
     hitBox->setRect(box);
     // Three pictures a row; the sheet has no colour key.
-    sprite = Partie::loadPicture("data/images/objet/caisse.png", false);
+    sprite = Plateforme::loadPicture("data/images/objet/caisse.png", false);
     sourceX = 16 * ((kind - 1) % 3);
     sourceY = 16 * ((kind - 1) / 3);
 }
@@ -55,5 +56,5 @@ void Caisse::draw(SDL_Surface* screen) {
     SDL_Rect dst;
     dst.x = static_cast<Sint16>(x - partie->getCamera(0));
     dst.y = static_cast<Sint16>(y - partie->getCamera(1));
-    SDL_BlitSurface(sprite, &src, screen, &dst);
+    Plateforme::blitSurface(sprite, &src, screen, &dst);
 }

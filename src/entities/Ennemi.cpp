@@ -103,7 +103,7 @@ Ennemi::Ennemi(Partie* p, int t, int ex, int ey, int f)
     } else {
         char path[64];
         std::snprintf(path, sizeof path, "data/images/ennemi/ennemi%d.png", type);
-        sprite = Partie::loadPicture(path, true);
+        sprite = Plateforme::loadPicture(path, true);
         ownsSprite = true;
     }
     x = ex;
@@ -216,15 +216,20 @@ bool Ennemi::overlapsRoom() const {
 
 void Ennemi::stepAndDraw(SDL_Surface* screen) {
     Uint32 now = Plateforme::ticks();
+    // Read once: an enemy that hurts the hero can push him through a door or
+    // over a zone edge, and the transition that starts then empties the lists
+    // at once, this one (and its head) included. Nothing of the walk may be
+    // touched after that; the game hub outlives it.
+    Partie* const p = partie;
     for (Ennemi* e = this; e; e = e->getNext()) {
-        if (e->isBoss() && e->partie->getJauges()) {
-            e->partie->getJauges()->setBossLife(e->life);
-            e->partie->getJauges()->setBossLifeMax(e->lifeMax);
+        if (e->isBoss() && p->getJauges()) {
+            p->getJauges()->setBossLife(e->life);
+            p->getJauges()->setBossLifeMax(e->lifeMax);
         }
         if (e->type == 0 || e->life <= 0 || !e->overlapsRoom()) continue;
-        bool frozen = e->partie->isFrozen();
+        bool frozen = p->isFrozen();
         if (!frozen && (e->hurtTimer == 0 || e->isBoss()) && e->frozenTimer == 0) e->act();
-        if (e->partie->isScrolling()) return;
+        if (p->isScrolling()) return;
         e->draw(screen);
         if (now > e->animClock + static_cast<Uint32>(e->framePeriod) && !frozen) {
             e->animClock = now;
@@ -283,7 +288,7 @@ void Ennemi::draw(SDL_Surface* screen) {
     SDL_Rect dst;
     dst.x = static_cast<Sint16>(x - partie->getCamera(0));
     dst.y = static_cast<Sint16>(y - partie->getCamera(1) - (type == 51 ? state : 0));
-    SDL_BlitSurface(sprite, &src, screen, &dst);
+    Plateforme::blitSurface(sprite, &src, screen, &dst);
 }
 
 void Ennemi::stepX(int dx) { moveX(dx, flying, swimming, ghost); }

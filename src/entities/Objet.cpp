@@ -22,10 +22,11 @@ void Objet::take() {
 
 void Objet::stepAndDraw(SDL_Surface* screen) {
     Uint32 now = Plateforme::ticks();
+    const Partie* const p = partie;
     for (Objet* e = this; e; e = e->getNext()) {
         if (e->type != 0 && e->active) {
             e->draw(screen);
-            if (now > e->animClock + static_cast<Uint32>(e->framePeriod) && !e->partie->isFrozen()) {
+            if (now > e->animClock + static_cast<Uint32>(e->framePeriod) && !p->isFrozen()) {
                 e->animClock = now;
                 if (++e->frame > e->lastFrame) e->frame = 0;
             }
@@ -84,5 +85,5 @@ void Objet::draw(SDL_Surface* screen) {
     if (!sprite || !screen) return;
     SDL_Rect from = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w), static_cast<Uint16>(h)};
     SDL_Rect to = {static_cast<Sint16>(x - partie->getCamera(0)), static_cast<Sint16>(y - partie->getCamera(1)), 0, 0};
-    SDL_BlitSurface(sprite, &from, screen, &to);
+    Plateforme::blitSurface(sprite, &from, screen, &to);
 }

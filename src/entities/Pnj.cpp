@@ -11,7 +11,7 @@ Pnj::Pnj(Partie* p, int kind, int px, int py, int text)
     if (kind == 0) return;
     char path[64];
     std::snprintf(path, sizeof path, "data/images/personnage/personnage%d.png", kind);
-    sprite = Partie::loadPicture(path, true);
+    sprite = Plateforme::loadPicture(path, true);
     x = px;
     y = py;
     rememberEntry();
@@ -31,11 +31,12 @@ Pnj::~Pnj() {}
 
 void Pnj::stepAndDraw(SDL_Surface* screen) {
     const Uint32 now = Plateforme::ticks();
+    const Partie* const p = partie;
     for (Pnj* e = this; e; e = e->getNext()) {
         if (e->type == 0 || e->life <= 0) continue;
         e->draw(screen);
         // One animation step every 240 ms while the world runs.
-        if (now > e->animClock + 240 && !e->partie->isFrozen()) {
+        if (now > e->animClock + 240 && !p->isFrozen()) {
             e->animClock = now;
             if (++e->frame > e->lastFrame) e->frame = 0;
         }
@@ -66,5 +67,5 @@ void Pnj::draw(SDL_Surface* screen) {
     SDL_Rect dst;
     dst.x = static_cast<Sint16>(x - partie->getCamera(0));
     dst.y = static_cast<Sint16>(y - partie->getCamera(1));
-    SDL_BlitSurface(sprite, &src, screen, &dst);
+    Plateforme::blitSurface(sprite, &src, screen, &dst);
 }

@@ -25,9 +25,12 @@ void Projectile::setKind(int kind) {
 
 void Projectile::stepAndDraw(SDL_Surface* screen) {
     Uint32 now = Plateforme::ticks();
+    // Read once, as for the enemies: a shot that hurts the hero can start a
+    // transition that empties this list under the walk.
+    Partie* const p = partie;
     for (Projectile* e = this; e; e = e->getNext()) {
         if (e->type > 0 && e->active) {
-            bool frozen = e->partie->isFrozen();
+            bool frozen = p->isFrozen();
             if (!frozen) {
                 for (int i = 0; i < e->speed && e->active; ++i) {
                     if (e->phase == 1) {
@@ -39,6 +42,7 @@ void Projectile::stepAndDraw(SDL_Surface* screen) {
                     }
                 }
             }
+            if (p->isScrolling()) return;
             if (e->active) e->draw(screen);
             if (now > e->animClock + static_cast<Uint32>(e->framePeriod) && !frozen) {
                 e->animClock = now;
@@ -62,5 +66,5 @@ void Projectile::draw(SDL_Surface* screen) {
     SDL_Rect dst;
     dst.x = static_cast<Sint16>(x - partie->getCamera(0));
     dst.y = static_cast<Sint16>(y - partie->getCamera(1));
-    SDL_BlitSurface(sprite, &src, screen, &dst);
+    Plateforme::blitSurface(sprite, &src, screen, &dst);
 }

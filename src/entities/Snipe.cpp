@@ -29,9 +29,12 @@ bool Snipe::reflect(int) {
 
 void Snipe::stepAndDraw(SDL_Surface* screen) {
     Uint32 now = Plateforme::ticks();
+    // Read once, as for the enemies: a shot that hurts the hero can start a
+    // transition that empties this list under the walk.
+    Partie* const p = partie;
     for (Snipe* e = this; e; e = e->getNext()) {
         if (e->type > 0 && e->active) {
-            bool frozen = e->partie->isFrozen();
+            bool frozen = p->isFrozen();
             if (!frozen) {
                 for (int i = TrailLength - 1; i > 0; --i) {
                     e->trail[i][0] = e->trail[i - 1][0];
@@ -42,11 +45,12 @@ void Snipe::stepAndDraw(SDL_Surface* screen) {
                 e->x += e->vx;
                 e->y += e->vy;
                 // A shot that leaves the room is finished.
-                const Terrain* t = e->partie->getTerrain();
+                const Terrain* t = p->getTerrain();
                 if (t && (e->x < t->getRoomBound(0) || e->x >= t->getRoomBound(2) || e->y < t->getRoomBound(1) ||
                           e->y >= t->getRoomBound(3)))
                     e->active = 0;
             }
+            if (p->isScrolling()) return;
             if (e->active) e->draw(screen);
             if (now > e->animClock + static_cast<Uint32>(e->framePeriod) && !frozen) {
                 e->animClock = now;
@@ -67,5 +71,5 @@ void Snipe::draw(SDL_Surface* screen) {
     SDL_Rect dst;
     dst.x = static_cast<Sint16>(static_cast<int>(x) - frameWidth / 2 - partie->getCamera(0));
     dst.y = static_cast<Sint16>(static_cast<int>(y) - frameHeight / 2 - partie->getCamera(1));
-    SDL_BlitSurface(sprite, &src, screen, &dst);
+    Plateforme::blitSurface(sprite, &src, screen, &dst);
 }

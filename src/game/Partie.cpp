@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Partie.h"
 
-#include <SDL/SDL_image.h>
-
 #include "audio/Audio.h"
 #include "entities/Caisse.h"
 #include "entities/Ennemi.h"
@@ -13,6 +11,7 @@
 #include "overlays/Inventaire.h"
 #include "overlays/Jauges.h"
 #include "player/Joueur.h"
+#include "shell/Plateforme.h"
 #include "text/Dialogue.h"
 #include "world/Terrain.h"
 
@@ -26,26 +25,13 @@ void appendTo(T*& head, T* element) {
 
 }  // namespace
 
-SDL_Surface* Partie::loadPicture(const char* path, bool keyed) {
-    SDL_Surface* s = IMG_Load(path);
-    if (!s) return nullptr;
-    if (SDL_GetVideoSurface()) {
-        if (SDL_Surface* converted = SDL_DisplayFormat(s)) {
-            SDL_FreeSurface(s);
-            s = converted;
-        }
-    }
-    if (keyed) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
-    return s;
-}
-
 Partie::Partie(Audio* a)
     : audio(a), ecrans(nullptr), manette(nullptr), zone(21), frozen(false), scrolling(false), menuOpen(false),
       textOpen(false), lookX(0), lookY(0), cameraX(0), cameraY(0), destZone(0), destX(0), destY(0),
       terrain(nullptr), joueur(nullptr), dialogue(nullptr), inventaire(nullptr), jauges(nullptr),
       projectileList(nullptr), objetList(nullptr), caisseList(nullptr), ennemiList(nullptr),
       upperEnnemiList(nullptr), snipeList(nullptr), pnjList(nullptr), objectsImage(nullptr), barrierUntil(0) {
-    objectsImage = loadPicture("data/images/objet/objets.png", true);
+    objectsImage = Plateforme::loadPicture("data/images/objet/objets.png", true);
     dialogue = new Dialogue(this);
 }
 

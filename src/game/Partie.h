@@ -30,12 +30,6 @@ public:
     static const int TextBoxW = 304;
     static const int TextBoxH = 80;
 
-    // Loads a picture (null when missing), converted once to the display's
-    // pixel format when a display exists so that copies of it convert
-    // nothing; `keyed` sets pure blue as its transparent colour. No run-length
-    // coding: copies of pieces of a sheet would walk the rows above them.
-    static SDL_Surface* loadPicture(const char* path, bool keyed);
-
     // --- Construction and wiring ---
     explicit Partie(Audio* audio);
     ~Partie();

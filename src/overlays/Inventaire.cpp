@@ -12,15 +12,11 @@
 #include "player/Joueur.h"
 #include "shell/Plateforme.h"
 
-namespace {
-SDL_Surface* loadSheet(const char* path, bool keyed) { return Joueur::loadPicture(path, keyed); }
-}  // namespace
-
 Inventaire::Inventaire(Partie* partie)
-    : borderImage(loadSheet("data/images/menu/bord.png", true)),
-      heartImage(loadSheet("data/images/menu/coeur.png", true)),
-      equipmentImage(loadSheet("data/images/statut/objets.png", false)),
-      itemsImage(loadSheet("data/images/statut/inventaire.png", false)),
+    : borderImage(Plateforme::loadPicture("data/images/menu/bord.png", true)),
+      heartImage(Plateforme::loadPicture("data/images/menu/coeur.png", true)),
+      equipmentImage(Plateforme::loadPicture("data/images/statut/objets.png", false)),
+      itemsImage(Plateforme::loadPicture("data/images/statut/inventaire.png", false)),
       partie(partie),
       open(0),
       slide(0),
@@ -68,7 +64,7 @@ void Inventaire::blit(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surfac
     }
     SDL_Rect s = {(Sint16)sx, (Sint16)sy, (Uint16)w, (Uint16)h};
     SDL_Rect d = {(Sint16)dx, (Sint16)dy, 0, 0};
-    SDL_BlitSurface(src, &s, dst, &d);
+    Plateforme::blitSurface(src, &s, dst, &d);
 }
 
 void Inventaire::text(SDL_Surface* screen, int x, int y, const char* format, ...) {

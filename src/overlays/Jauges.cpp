@@ -4,6 +4,7 @@
 
 #include "game/Partie.h"
 #include "player/Joueur.h"
+#include "shell/Plateforme.h"
 
 std::string Jauges::imageDirectory = "data/images/statut/";
 
@@ -12,7 +13,7 @@ const std::string& Jauges::getImageDirectory() { return imageDirectory; }
 
 namespace {
 SDL_Surface* loadSheet(const char* name, bool keyed) {
-    return Joueur::loadPicture(Jauges::getImageDirectory() + name, keyed);
+    return Plateforme::loadPicture((Jauges::getImageDirectory() + name).c_str(), keyed);
 }
 }  // namespace
 
@@ -34,9 +35,7 @@ Jauges::~Jauges() {
 
 void Jauges::blit(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int dx, int dy) {
     if (!src || !dst || w <= 0 || h <= 0) return;
-    SDL_Rect s = {(Sint16)sx, (Sint16)sy, (Uint16)w, (Uint16)h};
-    SDL_Rect d = {(Sint16)dx, (Sint16)dy, 0, 0};
-    SDL_BlitSurface(src, &s, dst, &d);
+    Plateforme::blit(src, sx, sy, w, h, dst, dx, dy);
 }
 
 void Jauges::draw(SDL_Surface* screen) {

@@ -2,6 +2,7 @@
 #include "overlays/Plan.h"
 
 #include "game/Partie.h"
+#include "shell/Plateforme.h"
 
 namespace {
 
@@ -46,5 +47,5 @@ void Plan::changeFloor(bool up) {
 void Plan::draw(SDL_Surface* screen) {
     if (!picture || !screen) return;
     SDL_Rect dst = {0, 0, 320, 240};
-    SDL_BlitSurface(picture, nullptr, screen, &dst);
+    Plateforme::blitSurface(picture, nullptr, screen, &dst);
 }

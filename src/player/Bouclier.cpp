@@ -2,12 +2,13 @@
 #include "player/Bouclier.h"
 
 #include "player/Joueur.h"
+#include "shell/Plateforme.h"
 
 #include <string>
 
 Bouclier::Bouclier(int level) : level(level), image(nullptr), zone() {
     std::string path = Joueur::getImageDirectory() + "bouclier" + std::to_string(level) + ".png";
-    image = Joueur::loadPicture(path, true);
+    image = Plateforme::loadPicture(path.c_str(), true);
 }
 
 Bouclier::~Bouclier() {
@@ -22,5 +23,5 @@ void Bouclier::draw(SDL_Surface* screen, int sx, int sy, int w, int h, int dx, i
     if (!image || !screen) return;
     SDL_Rect src = {(Sint16)sx, (Sint16)sy, (Uint16)w, (Uint16)h};
     SDL_Rect dst = zone;
-    SDL_BlitSurface(image, &src, screen, &dst);
+    Plateforme::blitSurface(image, &src, screen, &dst);
 }

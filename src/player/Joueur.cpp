@@ -3,8 +3,6 @@
 // death and respawn, hearts and rewards.
 #include "player/Joueur.h"
 
-#include <SDL/SDL_image.h>
-
 #include <cstring>
 
 #include "audio/Audio.h"
@@ -89,24 +87,10 @@ Joueur::~Joueur() {
     // The hero sheet is freed by the character base.
 }
 
-SDL_Surface* Joueur::loadPicture(const std::string& path, bool keyed) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return nullptr;
-    if (SDL_GetVideoSurface()) {
-        SDL_Surface* converted = SDL_DisplayFormat(s);
-        if (converted) {
-            SDL_FreeSurface(s);
-            s = converted;
-        }
-    }
-    if (keyed) SDL_SetColorKey(s, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(s->format, 0, 0, 255));
-    return s;
-}
-
 // A hero built without a game (the player select reads a slot's summary)
 // is never drawn, so it loads no pictures.
 void Joueur::loadSheet(SDL_Surface*& surface, const std::string& name) {
-    surface = partie ? loadPicture(imageDirectory + name, true) : nullptr;
+    surface = partie ? Plateforme::loadPicture((imageDirectory + name).c_str(), true) : nullptr;
 }
 
 // --- Play time ---

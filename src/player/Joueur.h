@@ -71,10 +71,6 @@ public:
     // Where the hero's sheets are read from ("data/images/orin/" in the game).
     static void setImageDirectory(const std::string& dir);
     static const std::string& getImageDirectory();
-    // Loads a picture, in the display's format when there is a display (so
-    // blits need no conversion), with pure blue as its transparent key when
-    // `keyed`. A missing file gives null.
-    static SDL_Surface* loadPicture(const std::string& path, bool keyed);
 
     Joueur(Partie* partie, int slot);
     ~Joueur();

@@ -149,7 +149,7 @@ void Joueur::blit(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* d
     if (!src || !dst || w <= 0 || h <= 0) return;
     SDL_Rect s = {(Sint16)sx, (Sint16)sy, (Uint16)w, (Uint16)h};
     SDL_Rect d = {(Sint16)dx, (Sint16)dy, 0, 0};
-    SDL_BlitSurface(src, &s, dst, &d);
+    Plateforme::blitSurface(src, &s, dst, &d);
 }
 
 void Joueur::setAction(int newAction) {

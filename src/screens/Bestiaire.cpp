@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/Bestiaire.h"
 
-#include <SDL/SDL_image.h>
 #include <cstdio>
 
 #include "game/Partie.h"
+#include "shell/Plateforme.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void frame(SDL_Surface* s, int x, int y, int w, int h, Uint32 colour) {
 Bestiaire::Bestiaire(Partie* p) : partie(p), page(0) {
     monstersPicture =
         SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
-    frameImage = IMG_Load("data/images/logos/cadres.png");
+    frameImage = Plateforme::loadPicture("data/images/logos/cadres.png", false);
 }
 
 Bestiaire::~Bestiaire() {
@@ -87,5 +87,5 @@ void Bestiaire::nextPage() {
 void Bestiaire::draw(SDL_Surface* screen) {
     if (!monstersPicture || !screen) return;
     SDL_Rect dst = {0, 0, 320, 240};
-    SDL_BlitSurface(monstersPicture, nullptr, screen, &dst);
+    Plateforme::blitSurface(monstersPicture, nullptr, screen, &dst);
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/Ecrans.h"
 
-#include <SDL/SDL_image.h>
-
 #include <cstdio>
 
 #include "audio/Audio.h"
@@ -47,11 +45,11 @@ Ecrans::Ecrans(Partie* p)
       cursorImage(nullptr), levelImage(nullptr), fairyImage(nullptr), frameImage(nullptr),
       introBack(nullptr), introTiles(nullptr), nightImage(nullptr), introPictures{},
       introCounter(0), introTick(0), endLoadTried(false) {
-    titleImage = load("data/images/logos/titre.png", true);
-    cursorImage = load("data/images/logos/curseur.png", true);
-    levelImage = load("data/images/logos/niveau.png", true);
-    fairyImage = load("data/images/logos/fee.png", false);
-    frameImage = load("data/images/logos/cadres.png", false);
+    titleImage = Plateforme::loadPicture("data/images/logos/titre.png", true);
+    cursorImage = Plateforme::loadPicture("data/images/logos/curseur.png", true);
+    levelImage = Plateforme::loadPicture("data/images/logos/niveau.png", true);
+    fairyImage = Plateforme::loadPicture("data/images/logos/fee.png", false);
+    frameImage = Plateforme::loadPicture("data/images/logos/cadres.png", false);
 }
 
 Ecrans::~Ecrans() {
@@ -66,30 +64,11 @@ Ecrans::~Ecrans() {
 // ---------------------------------------------------------------------------
 // Drawing helpers
 
-SDL_Surface* Ecrans::load(const char* path, bool blueKey) {
-    SDL_Surface* image = IMG_Load(path);
-    if (!image) return nullptr;
-    // Converted once here to the format it is drawn into, so that every blit
-    // of a frame is a straight copy rather than a pixel-by-pixel conversion.
-    SDL_Surface* converted = nullptr;
-    if (trueColourDisplay())
-        converted = image->format->Amask ? SDL_DisplayFormatAlpha(image) : SDL_DisplayFormat(image);
-    else if (prepared && !image->format->Amask)
-        converted = SDL_ConvertSurface(image, prepared->format, SDL_SWSURFACE);
-    if (converted) {
-        SDL_FreeSurface(image);
-        image = converted;
-    }
-    if (blueKey)
-        SDL_SetColorKey(image, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(image->format, 0, 0, 255));
-    return image;
-}
-
 void Ecrans::copyTo(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int dx, int dy) {
     if (!src || !dst) return;
     SDL_Rect from = {(Sint16)sx, (Sint16)sy, (Uint16)w, (Uint16)h};
     SDL_Rect to = {(Sint16)dx, (Sint16)dy, 0, 0};
-    SDL_BlitSurface(src, &from, dst, &to);
+    Plateforme::blitSurface(src, &from, dst, &to);
 }
 
 void Ecrans::cell(SDL_Surface* src, int sx, int sy, int w, int h, int dx, int dy) {
@@ -137,13 +116,13 @@ void Ecrans::drawPanel(int x, int y, int w, int h) {
 // Logo, title, story and night
 
 void Ecrans::showLogo() {
-    SDL_Surface* logo = load("data/images/logos/logo.png", false);
+    SDL_Surface* logo = Plateforme::loadPicture("data/images/logos/logo.png", false);
     copyTo(logo, 0, 0, 320, 240, prepared, 0, 0);
     if (logo) SDL_FreeSurface(logo);
 }
 
 void Ecrans::showTitle() {
-    SDL_Surface* back = load("data/images/logos/fond.png", false);
+    SDL_Surface* back = Plateforme::loadPicture("data/images/logos/fond.png", false);
     copyTo(back, 0, 0, 320, 240, prepared, 0, 0);
     if (back) SDL_FreeSurface(back);
     if (titleImage) copyTo(titleImage, 0, 0, titleImage->w, titleImage->h, prepared, 60, 24);
@@ -154,13 +133,13 @@ void Ecrans::openStoryText(int id, int x, int y, int w, int h, bool framed) {
 }
 
 void Ecrans::prepareIntro() {
-    if (!introBack) introBack = load("data/images/logos/fond1.png", true);
-    if (!introTiles) introTiles = load("data/images/logos/fond2.png", false);
+    if (!introBack) introBack = Plateforme::loadPicture("data/images/logos/fond1.png", true);
+    if (!introTiles) introTiles = Plateforme::loadPicture("data/images/logos/fond2.png", false);
     for (int n = 0; n < 5; n++) {
         if (introPictures[n]) continue;
         char path[64];
         std::snprintf(path, sizeof path, "data/images/logos/intro%d.png", n + 1);
-        introPictures[n] = load(path, false);
+        introPictures[n] = Plateforme::loadPicture(path, false);
     }
     introTick = Plateforme::ticks();
     introCounter = 0;
@@ -199,7 +178,7 @@ void Ecrans::drawIntro(SDL_Surface* screen, int page) {
 
 void Ecrans::startNight() {
     // The picture is read here, once, so that the frames only copy it.
-    if (!nightImage) nightImage = load("data/images/logos/nuit.png", false);
+    if (!nightImage) nightImage = Plateforme::loadPicture("data/images/logos/nuit.png", false);
     openStoryText(233, Partie::TextBoxX, Partie::TextBoxY, Partie::TextBoxW, Partie::TextBoxH, true);
 }
 
@@ -231,9 +210,9 @@ void Ecrans::prepareFileSelect() {
     text("OPTIONS", 63, 200);
     text("RECORDS", 215, 200);
 
-    SDL_Surface* status = load("data/images/statut/statut.png", true);
-    SDL_Surface* inventory = load("data/images/statut/inventaire.png", false);
-    SDL_Surface* objects = load("data/images/statut/objets.png", true);
+    SDL_Surface* status = Plateforme::loadPicture("data/images/statut/statut.png", true);
+    SDL_Surface* inventory = Plateforme::loadPicture("data/images/statut/inventaire.png", false);
+    SDL_Surface* objects = Plateforme::loadPicture("data/images/statut/objets.png", true);
     Manette* manette = partie ? partie->getManette() : nullptr;
     for (int s = 0; s < 3; s++) {
         // The summary player never touches the game in progress.
@@ -355,7 +334,7 @@ void Ecrans::prepareRecords() {
     text("SPEED RANK", 44, 152);
     text("RETURN", 63, 200);
     text("ERASE", 215, 200);
-    SDL_Surface* objects = load("data/images/statut/objets.png", true);
+    SDL_Surface* objects = Plateforme::loadPicture("data/images/statut/objets.png", true);
     for (int i = 0; i < 3; i++) {
         bool done = manette && manette->getRankDone(i) == 1;
         cell(objects, done ? 128 : 145, 0, 17, 16, 279, 56 + 48 * i);
@@ -421,7 +400,7 @@ void Ecrans::drawEndScene(SDL_Surface* screen) {
     // looked for again on every frame.
     if (!endLoadTried) {
         endLoadTried = true;
-        endImage = load("data/images/logos/fin.png", false);
+        endImage = Plateforme::loadPicture("data/images/logos/fin.png", false);
     }
     copyTo(endImage, 0, 0, 320, 240, screen, 0, 0);
     if (partie && partie->getDialogue()) partie->getDialogue()->draw(screen);
@@ -503,7 +482,7 @@ Ecrans::Resultats Ecrans::computeResults(const Bilan& b) {
 
 void Ecrans::prepareResults() {
     if (resultsTile) SDL_FreeSurface(resultsTile);
-    resultsTile = load("data/images/logos/arbre.png", false);
+    resultsTile = Plateforme::loadPicture("data/images/logos/arbre.png", false);
     if (prepared) SDL_FreeSurface(prepared);
     prepared = newPicture();
     if (resultsTile)

@@ -98,7 +98,6 @@ public:
     static Resultats computeResults(const Bilan& b);
 
 private:
-    SDL_Surface* load(const char* path, bool blueKey);
     void copyTo(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int dx, int dy);
     void cell(SDL_Surface* src, int sx, int sy, int w, int h, int dx, int dy);
     void text(const std::string& s, int x, int y);

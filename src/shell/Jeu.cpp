@@ -10,6 +10,8 @@
 #include "shell/Plateforme.h"
 
 Jeu::Jeu(SDL_Surface* s) : screen(s) {
+    // Before any picture is read: they are all converted to its format.
+    Plateforme::setScreen(screen);
     audio = new Audio();
     partie = new Partie(audio);
     plan = new Plan(partie);
@@ -28,6 +30,7 @@ Jeu::~Jeu() {
     delete plan;
     delete partie;
     delete audio;
+    Plateforme::setScreen(nullptr);
 }
 
 int Jeu::frame() {

@@ -30,6 +30,12 @@ enum MenuKey { KConfirm = 1, KUp = 2, KDown = 4, KLeft = 8, KRight = 16 };
 
 const int StandardBox[4] = {8, 152, 304, 80};
 
+// A menu row one step up (`back`) or down among 0..last, wrapping round.
+int stepRow(int row, int last, bool back) {
+    if (back) return row == 0 ? last : row - 1;
+    return row == last ? 0 : row + 1;
+}
+
 bool isYesVariant(int id) {
     static const int ids[] = {27, 106, 114, 116, 118, 120, 122, 124, 126, 153, 161, 166, 169, 172, 176};
     for (int v : ids)
@@ -343,7 +349,7 @@ void Manette::handleModeInput(const Uint8* keys) {
             audio->playSound(1);
             enterLatch = 1;
         } else if (up || down) {
-            fileRow = up ? (fileRow == 0 ? 3 : fileRow - 1) : (fileRow == 3 ? 0 : fileRow + 1);
+            fileRow = stepRow(fileRow, 3, up);
             if (fileRow != 3) fileColumn = 0;
             audio->playSound(3);
             enterLatch = 1;
@@ -362,18 +368,15 @@ void Manette::handleModeInput(const Uint8* keys) {
             saveSystemFile();
             enterLatch = 1;
         } else if (up || down) {
-            optionRow = up ? (optionRow == 0 ? 2 : optionRow - 1) : (optionRow == 2 ? 0 : optionRow + 1);
+            optionRow = stepRow(optionRow, 2, up);
             audio->playSound(3);
             enterLatch = 1;
         } else if ((left || right) && optionRow != 2) {
-            int step = left ? -8 : 8;
-            if (optionRow == 0) {
-                int v = audio->getMusicVolume() + step;
-                audio->setMusicVolume(v > 64 ? 64 : (v < 0 ? 0 : v));
-            } else {
-                int v = audio->getSoundVolume() + step;
-                audio->setSoundVolume(v > 64 ? 64 : (v < 0 ? 0 : v));
-            }
+            const bool music = optionRow == 0;
+            int v = (music ? audio->getMusicVolume() : audio->getSoundVolume()) + (left ? -8 : 8);
+            v = v > 64 ? 64 : (v < 0 ? 0 : v);
+            if (music) audio->setMusicVolume(v);
+            else audio->setSoundVolume(v);
             audio->playSound(3);
             enterLatch = 1;
         }
@@ -394,7 +397,7 @@ void Manette::handleModeInput(const Uint8* keys) {
                 audio->playSound(2);
             }
         } else {
-            choice = up ? (choice == 0 ? 2 : choice - 1) : (choice == 2 ? 0 : choice + 1);
+            choice = stepRow(choice, 2, up);
             audio->playSound(3);
         }
         enterLatch = 1;
@@ -497,7 +500,7 @@ void Manette::handleModeInput(const Uint8* keys) {
             }
             enterLatch = 1;
         } else if (up || down) {
-            recordRow = up ? (recordRow == 0 ? 3 : recordRow - 1) : (recordRow == 3 ? 0 : recordRow + 1);
+            recordRow = stepRow(recordRow, 3, up);
             recordColumn = 0;
             audio->playSound(3);
             enterLatch = 1;
@@ -528,24 +531,18 @@ void Manette::handleModeInput(const Uint8* keys) {
         break;
 
     case Help1:
-        if (confirm) {
-            setMode(Play);
-            audio->playSound(2);
-        } else {
-            setMode(Help2);
-            if (ecrans) ecrans->prepareHelp2();
-            audio->playSound(3);
-        }
-        enterLatch = 1;
-        break;
-
     case Help2:
+        // Confirm goes back to play; any other key turns to the other page.
         if (confirm) {
             setMode(Play);
             audio->playSound(2);
         } else {
-            setMode(Help1);
-            if (ecrans) ecrans->prepareHelp1();
+            const bool first = mode == Help1;
+            setMode(first ? Help2 : Help1);
+            if (ecrans) {
+                if (first) ecrans->prepareHelp2();
+                else ecrans->prepareHelp1();
+            }
             audio->playSound(3);
         }
         enterLatch = 1;

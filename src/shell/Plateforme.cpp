@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Plateforme.h"
 
+#include <SDL/SDL_image.h>
+
+#include <cstring>
+
 bool Plateforme::headless = false;
 Uint32 Plateforme::clock = 0;
 unsigned int Plateforme::randomState = 1;
+bool Plateforme::screenKnown = false;
+SDL_PixelFormat Plateforme::screenFormat;
 
 void Plateforme::setHeadless(bool h) { headless = h; clock = 0; }
 bool Plateforme::isHeadless() { return headless; }
@@ -27,3 +33,141 @@ int Plateforme::random() {
 int Plateforme::pollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
 int Plateforme::pushEvent(SDL_Event* event) { return SDL_PushEvent(event); }
 int Plateforme::flip(SDL_Surface* screen) { return headless ? 0 : SDL_Flip(screen); }
+
+void Plateforme::setScreen(SDL_Surface* screen) {
+    // Only true-colour screens: a palette would have to outlive the surface.
+    screenKnown = screen && screen->format->BytesPerPixel >= 2;
+    if (screenKnown) {
+        screenFormat = *screen->format;
+        screenFormat.palette = nullptr;
+    }
+}
+
+namespace {
+
+// The format an alpha picture is kept in: 32 bits, the colours in the
+// screen's order where that is a 32-bit order, with alpha in the top byte.
+SDL_PixelFormat alphaFormat(const SDL_PixelFormat& screen) {
+    SDL_PixelFormat f = {};
+    f.BitsPerPixel = 32;
+    f.BytesPerPixel = 4;
+    Uint32 r = 0x00ff0000, g = 0x0000ff00, b = 0x000000ff;
+    if (screen.BytesPerPixel == 4 && screen.Rmask == 0x000000ff && screen.Bmask == 0x00ff0000) {
+        r = 0x000000ff;
+        b = 0x00ff0000;
+    }
+    f.Rmask = r;
+    f.Gmask = g;
+    f.Bmask = b;
+    f.Amask = 0xff000000;
+    f.Rshift = static_cast<Uint8>(__builtin_ctz(r));
+    f.Gshift = 8;
+    f.Bshift = static_cast<Uint8>(__builtin_ctz(b));
+    f.Ashift = 24;
+    f.alpha = 255;
+    return f;
+}
+
+// One clipped part of a picture, pixels of `key` left out when keyed.
+template <class Pixel>
+void copyPart(const SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int dx, int dy, bool keyed) {
+    const Uint8* from = static_cast<const Uint8*>(src->pixels) + sy * src->pitch + sx * static_cast<int>(sizeof(Pixel));
+    Uint8* to = static_cast<Uint8*>(dst->pixels) + dy * dst->pitch + dx * static_cast<int>(sizeof(Pixel));
+    if (!keyed) {
+        for (int r = 0; r < h; ++r, from += src->pitch, to += dst->pitch)
+            std::memcpy(to, from, static_cast<size_t>(w) * sizeof(Pixel));
+        return;
+    }
+    const Pixel key = static_cast<Pixel>(src->format->colorkey);
+    for (int r = 0; r < h; ++r, from += src->pitch, to += dst->pitch) {
+        const Pixel* s = reinterpret_cast<const Pixel*>(from);
+        Pixel* d = reinterpret_cast<Pixel*>(to);
+        for (int x = 0; x < w; ++x)
+            if (s[x] != key) d[x] = s[x];
+    }
+}
+
+// Both plain software surfaces of one format with no alpha: a straight copy.
+bool sameFormat(const SDL_Surface* src, const SDL_Surface* dst) {
+    const SDL_PixelFormat* a = src->format;
+    const SDL_PixelFormat* b = dst->format;
+    const Uint32 special = SDL_HWSURFACE | SDL_SRCALPHA | SDL_RLEACCEL;
+    return (a->BytesPerPixel == 4 || a->BytesPerPixel == 2) && a->BytesPerPixel == b->BytesPerPixel &&
+           a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask && a->Amask == 0 && b->Amask == 0 &&
+           !(src->flags & special) && !(dst->flags & (SDL_HWSURFACE | SDL_RLEACCEL)) && !SDL_MUSTLOCK(src) &&
+           !SDL_MUSTLOCK(dst) && src->pixels && dst->pixels;
+}
+
+}  // namespace
+
+void Plateforme::blit(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int dx, int dy) {
+    // The rectangles as the library holds them.
+    SDL_Rect from = {static_cast<Sint16>(sx), static_cast<Sint16>(sy), static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    SDL_Rect to = {static_cast<Sint16>(dx), static_cast<Sint16>(dy), 0, 0};
+    blitSurface(src, &from, dst, &to);
+}
+
+int Plateforme::blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect) {
+    if (!src || !dst) return -1;
+    if (!sameFormat(src, dst)) return SDL_BlitSurface(src, srcRect, dst, dstRect);
+    // Clipped to the picture, then to the target's clip rectangle, as the
+    // library clips; the target rectangle becomes the part drawn.
+    int fx = 0, fy = 0, cw = src->w, ch = src->h;
+    if (srcRect) {
+        fx = srcRect->x;
+        fy = srcRect->y;
+        cw = srcRect->w;
+        ch = srcRect->h;
+    }
+    int tx = dstRect ? dstRect->x : 0, ty = dstRect ? dstRect->y : 0;
+    if (fx < 0) { cw += fx; tx -= fx; fx = 0; }
+    if (fy < 0) { ch += fy; ty -= fy; fy = 0; }
+    if (cw > src->w - fx) cw = src->w - fx;
+    if (ch > src->h - fy) ch = src->h - fy;
+    const SDL_Rect& clip = dst->clip_rect;
+    int cut = clip.x - tx;
+    if (cut > 0) { cw -= cut; tx += cut; fx += cut; }
+    cut = tx + cw - clip.x - clip.w;
+    if (cut > 0) cw -= cut;
+    cut = clip.y - ty;
+    if (cut > 0) { ch -= cut; ty += cut; fy += cut; }
+    cut = ty + ch - clip.y - clip.h;
+    if (cut > 0) ch -= cut;
+    if (cw <= 0 || ch <= 0) {
+        if (dstRect) dstRect->w = dstRect->h = 0;
+        return 0;
+    }
+    if (dstRect) {
+        dstRect->x = static_cast<Sint16>(tx);
+        dstRect->y = static_cast<Sint16>(ty);
+        dstRect->w = static_cast<Uint16>(cw);
+        dstRect->h = static_cast<Uint16>(ch);
+    }
+    const bool keyed = (src->flags & SDL_SRCCOLORKEY) != 0;
+    if (src->format->BytesPerPixel == 4) copyPart<Uint32>(src, fx, fy, cw, ch, dst, tx, ty, keyed);
+    else copyPart<Uint16>(src, fx, fy, cw, ch, dst, tx, ty, keyed);
+    return 0;
+}
+
+SDL_Surface* Plateforme::loadPicture(const char* path, bool keyed) {
+    SDL_Surface* s = path ? IMG_Load(path) : nullptr;
+    if (!s) return nullptr;
+    SDL_PixelFormat target;
+    bool convert = screenKnown;
+    if (convert) {
+        target = screenFormat;
+    } else if (SDL_Surface* display = SDL_GetVideoSurface()) {
+        convert = display->format->BytesPerPixel >= 2;
+        if (convert) target = *display->format;
+    }
+    if (convert) {
+        if (s->format->Amask) target = alphaFormat(target);
+        SDL_Surface* converted = SDL_ConvertSurface(s, &target, SDL_SWSURFACE);
+        if (converted) {
+            SDL_FreeSurface(s);
+            s = converted;
+        }
+    }
+    if (keyed) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
+    return s;
+}

@@ -27,8 +27,30 @@ public:
     // Shows the finished frame; headless there is no display to show it on.
     static int flip(SDL_Surface* screen);
 
+    // The surface every frame is drawn into, registered once at start-up (by
+    // Jeu) so that pictures are converted to its pixel format when they are
+    // read; null forgets it. Without one, pictures take the display's format
+    // if a display is open, else they stay as read.
+    static void setScreen(SDL_Surface* screen);
+    // The one way a picture is read: converted once to the screen's format
+    // (alpha pictures keep their alpha), with pure blue as the transparent key
+    // when `keyed`. Never run-length encoded, so that copying one cell of a
+    // sheet is a plain copy of its rows. Null when the file is missing or bad.
+    static SDL_Surface* loadPicture(const char* path, bool keyed);
+    // Copies the w by h part of `src` at (sx, sy) to (dx, dy) of `dst`, as
+    // SDL_BlitSurface does (clipped to both, keyed pixels skipped). Pictures
+    // in the screen's own format, as loadPicture makes them, are copied row
+    // by row here: the library's keyed copy costs tens of instructions a pixel.
+    static void blit(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int dx, int dy);
+    // The same with SDL_BlitSurface's own arguments and result (null rectangles
+    // are the whole picture and the target's corner; `dstRect` becomes the
+    // part drawn).
+    static int blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect);
+
 private:
     static bool headless;
     static Uint32 clock;
     static unsigned int randomState;
+    static bool screenKnown;
+    static SDL_PixelFormat screenFormat;
 };

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/Dialogue.h"
 
-#include <SDL/SDL_image.h>
-
 #include "audio/Audio.h"
 #include "game/Partie.h"
 #include "player/Joueur.h"
@@ -10,12 +8,6 @@
 #include "text/Textes.h"
 
 namespace {
-
-SDL_Surface* loadKeyed(const char* path) {
-    SDL_Surface* image = IMG_Load(path);
-    if (image) SDL_SetColorKey(image, SDL_SRCCOLORKEY, SDL_MapRGB(image->format, 0, 0, 255));
-    return image;
-}
 
 // What the box needs from the game hub. A box without a game hub (the
 // checks of the layout) stays silent and closes on its last page.
@@ -65,8 +57,8 @@ int heartPieces(Partie* partie) {
 Dialogue::Dialogue(Partie* p)
     : partie(p), letterDelay(40), shown(0), boxX(0), boxY(0), boxWidth(0), boxHeight(0),
       textId(0), nextId(0), animated(false), framed(false), lastReveal(Plateforme::ticks()),
-      fontImage(loadKeyed("data/images/texte/font.png")),
-      heartImage(loadKeyed("data/images/menu/coeur.png")) {}
+      fontImage(Plateforme::loadPicture("data/images/texte/font.png", true)),
+      heartImage(Plateforme::loadPicture("data/images/menu/coeur.png", true)) {}
 
 Dialogue::~Dialogue() {
     if (fontImage) SDL_FreeSurface(fontImage);
@@ -237,9 +229,7 @@ bool Dialogue::fontCell(char c, int& left, int& top) {
 
 void Dialogue::blit(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int dx, int dy) {
     if (!src || !dst || w <= 0 || h <= 0) return;
-    SDL_Rect from = {(Sint16)sx, (Sint16)sy, (Uint16)w, (Uint16)h};
-    SDL_Rect to = {(Sint16)dx, (Sint16)dy, 0, 0};
-    SDL_BlitSurface(src, &from, dst, &to);
+    Plateforme::blit(src, sx, sy, w, h, dst, dx, dy);
 }
 
 void Dialogue::drawString(SDL_Surface* screen, const std::string& text, int x, int y) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "world/Terrain.h"
 
-#include <SDL/SDL_image.h>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -21,12 +20,6 @@ inline int tileOf(int p) { return p / 16; }
 inline int cellOf(int p) { return p / 8; }
 inline bool inTiles(int t) { return t >= 0 && t < Terrain::MaxTiles; }
 inline bool inCells(int c) { return c >= 0 && c < Terrain::MaxCells; }
-
-SDL_Surface* loadKeyed(const char* path) {
-    SDL_Surface* s = IMG_Load(path);
-    if (s) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
-    return s;
-}
 
 // Whitespace-separated decimal integers from a map file. A token that is not
 // an integer, or one outside the int range, ends the reading: every later
@@ -82,10 +75,10 @@ Terrain::Terrain(Partie* p)
     for (int i = 0; i < 2; ++i) {
         char path[64];
         std::snprintf(path, sizeof path, "data/images/motifs/image%d.png", i + 1);
-        tileSheets[i] = loadKeyed(path);
+        tileSheets[i] = Plateforme::loadPicture(path, true);
     }
     transitionSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
-    floorImage = Partie::loadPicture("data/images/menu/level.png", true);
+    floorImage = Plateforme::loadPicture("data/images/menu/level.png", true);
     if (partie) loadZone(partie->getZone());
     loading = false;
 }

@@ -56,12 +56,8 @@ TEST_F(CollisionHero, FreeStepPassesOverHolesAndWater) {
 }
 
 TEST_F(CollisionHero, SpikeDamageByDefense) {
-    struct Case {
-        int shield, pendants, damage;
-    } cases[] = {{0, 0, 4}, {1, 0, 2}, {1, 1, 1}, {1, 2, 1}};
-    for (const Case& c : cases) {
-        hero()->setShield(c.shield);
-        for (int p = 0; p < 2; p++) hero()->setPendant(p, p < c.pendants ? 1 : 0);
+    for (const gameworld::DefenseCase& c : gameworld::defenseCases) {
+        gameworld::equip(hero(), c);
         hero()->setLifeMax(20);
         hero()->setLife(20);
         hero()->setHurtTimer(0);

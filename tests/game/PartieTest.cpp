@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../shell/ShellSupport.h"
 #include "HubWorld.h"
+#include "shell/Plateforme.h"
 #include "overlays/Inventaire.h"
 #include "text/Dialogue.h"
 
@@ -185,7 +186,7 @@ TEST(PartiePictures, LoadedInTheDisplayFormatWithTheBlueKey) {
 
     const SDL_PixelFormat* display = SDL_GetVideoSurface()->format;
     for (bool keyed : {true, false}) {
-        SDL_Surface* p = Partie::loadPicture(file.c_str(), keyed);
+        SDL_Surface* p = Plateforme::loadPicture(file.c_str(), keyed);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->format->BitsPerPixel, display->BitsPerPixel);
         EXPECT_EQ(p->format->Rmask, display->Rmask);
@@ -201,5 +202,5 @@ TEST(PartiePictures, LoadedInTheDisplayFormatWithTheBlueKey) {
         EXPECT_EQ(b, 0);
         SDL_FreeSurface(p);
     }
-    EXPECT_EQ(Partie::loadPicture(dir.file("missing.png").c_str(), true), nullptr);
+    EXPECT_EQ(Plateforme::loadPicture(dir.file("missing.png").c_str(), true), nullptr);
 }

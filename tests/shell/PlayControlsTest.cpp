@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShellFixture.h"
+#include "../support/GameWorld.h"
 
 #include "overlays/Plan.h"
 #include "screens/Bestiaire.h"
@@ -27,12 +28,7 @@ protected:
         Terrain::setMapDirectory(oldMapDir);
     }
     void enter(int zone, int x, int y) {
-        partie->setDestZone(zone);
-        partie->setDestX(x);
-        partie->setDestY(y);
-        partie->applyZoneChange();
-        partie->setTextShown(false);
-        partie->setFrozen(false);
+        gameworld::enter(partie, zone, x, y);
         hero()->setAction(Joueur::Stand);
     }
     Joueur* hero() { return partie->getJoueur(); }

@@ -2,7 +2,9 @@
 // The built maps against the exit table and the world plan, and the checker
 // itself against small worlds that each hold one fault.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -147,6 +149,25 @@ TEST(MapValidation, MapFormatRules) {
         "16 16 5 0 x 0 0 0 0",            // not an integer
     };
     for (const char* text : bad) EXPECT_FALSE(mapcheck::parseMap(text, m, err)) << text;
+}
+
+// Run from a folder without the built maps, the validator says so and fails,
+// instead of reporting the walk of an empty world as map faults.
+TEST(MapValidation, ValidatorWithoutMapsSaysSoAndFails) {
+    std::string tool = QUELVANE_REPLAY;
+    tool = tool.substr(0, tool.rfind('/') + 1) + "quelvane-validate";
+    ASSERT_TRUE(std::ifstream(tool).good()) << tool << " is not built";
+    const std::string cmd = "cd /tmp && '" + tool + "' --data /nonexistent-quelvane-data 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    const int status = pclose(p);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+    EXPECT_NE(out.find("no maps in /nonexistent-quelvane-data/map"), std::string::npos) << out;
+    EXPECT_EQ(out.find("walk:"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 //
 //     quelvane-validate [--data DIR] [--placements FILE]
 //
-// Prints the walk (what each item opens) and every fault; exits 1 on a fault.
+// Prints the walk (what each item opens) and every fault; exits 1 on a fault,
+// 2 when DIR/map holds no map at all (run from the wrong folder, or the data
+// not built), where there is nothing to check.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,6 +25,13 @@ int main(int argc, char** argv) {
     mapcheck::Report rep;
     mapcheck::World world;
     world.load(data, zones, rep);
+    if (world.maps.empty() && rep.errors.empty()) {
+        std::fprintf(stderr,
+                     "quelvane-validate: no maps in %s/map (carte1.map .. carte44.map): run it from the "
+                     "repository root after building the data (sh tools/build-data.sh), or give --data DIR\n",
+                     data.c_str());
+        return 2;
+    }
     world.loadPlacements(placements);
     std::printf("maps: %zu zones loaded from %s/map, %zu exit rows, %zu fixed spots\n", world.maps.size(),
                 data.c_str(), world.exits.size(), world.placements.size());

@@ -29,19 +29,19 @@ public:
     explicit IntReader(std::FILE* f) : file(f), failed(f == nullptr) {}
     bool read(int& out) {
         if (failed) return false;
-        int c = std::getc(file);
-        while (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f') c = std::getc(file);
+        int c = next();
+        while (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f') c = next();
         bool negative = false;
         if (c == '-' || c == '+') {
             negative = c == '-';
-            c = std::getc(file);
+            c = next();
         }
         if (c < '0' || c > '9') return fail();
         long long v = 0;
         while (c >= '0' && c <= '9') {
             v = v * 10 + (c - '0');
             if (v > static_cast<long long>(INT_MAX) + 1) return fail();
-            c = std::getc(file);
+            c = next();
         }
         if (c != EOF && !(c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f'))
             return fail();
@@ -53,6 +53,8 @@ public:
     bool hasFailed() const { return failed; }
 
 private:
+    // The map is read by this thread alone: no stream locking per character.
+    int next() { return getc_unlocked(file); }
     bool fail() {
         failed = true;
         return false;

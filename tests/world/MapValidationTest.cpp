@@ -102,6 +102,25 @@ TEST(MapValidation, CheckerFindsEachFault) {
         {"stands on solid ground", [](Fixture& f) {
              f.w.placements.push_back({1, 4, 4, 0, 0, 16, 16, "heart", "piece 8", "-"});
          }},
+        {"edge scroll jumps by", [](Fixture& f) {
+             // Zone 2 two screens high, one screen up: the crossing lies where its
+             // camera is held at the bottom of the map but zone 1's is not.
+             MapData& m = f.w.maps[2];
+             m.h = 480; m.th = 30;
+             m.tiles.assign(600, 0); m.upper.assign(600, 0); m.infos.assign(600, 0);
+             m.cells.assign(2400, 0);
+             for (int cx = 0; cx < 40; ++cx)
+                 for (int cy = 0; cy < 60; ++cy)
+                     if ((cx < 2 && (cy < 40 || cy >= 44)) || cy < 2 || cx >= 38 || cy >= 58) m.setCell(cx, cy, 1);
+             f.rows[0].ty = -1;
+             f.rows[1].ty = 1;
+         }},
+        {"the new-game start (86, 24) is not open ground", [](Fixture& f) {
+             // A home whose floor is open but for one cell under the feet box's last column.
+             f.w.maps[21] = f.w.maps[2];
+             f.w.maps[21].zone = 21;
+             f.w.maps[21].setCell(12, 5, 1);
+         }},
     };
     for (const Case& c : cases) {
         Fixture f;

@@ -166,6 +166,9 @@ struct Report {
 
 inline std::string xy(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
+// Where a new game puts the hero: Orin's bed corner of the home (Joueur::StartX, StartY).
+constexpr int StartZone = 21, StartX = 86, StartY = 24;
+
 class World {
 public:
     std::map<int, MapData> maps;
@@ -264,6 +267,19 @@ public:
         }
     }
 
+    // The game's camera: the hero at (152, 104) on screen, held inside the map.
+    static int camera(int hero, int offset, int size, int screen) {
+        return std::max(0, std::min(size - screen, hero - offset));
+    }
+
+    // How far the camera moves, along the edge, when the zone scroll of edge row e
+    // from (x, y) in m hands over to t (0 when the two screens stay where they were).
+    static int cameraStep(const ZoneExit& e, const MapData& m, const MapData& t, int x, int y) {
+        if (e.direction == 2 || e.direction == 3)
+            return camera(y - 240 * e.ty, 104, t.h, 240) - (camera(y, 104, m.h, 240) - 240 * e.ty);
+        return camera(x - 320 * e.tx, 152, t.w, 320) - (camera(x, 152, m.w, 320) - 320 * e.tx);
+    }
+
     struct Seed { int zone, x, y; };
 
     // Where each dungeon, cave or fountain without a map sends the hero back.
@@ -307,7 +323,7 @@ public:
         Reach r;
         std::map<int, MapData> open;
         for (const auto& kv : maps) open[kv.first] = opened(kv.second, it);
-        std::vector<Seed> work{{21, 152, 200}};
+        std::vector<Seed> work{{StartZone, StartX, StartY}};
         std::set<int> placesSeeded;
         r.zones.insert(21);
         auto seedPlace = [&](int zone, int ax, int ay) {
@@ -422,6 +438,10 @@ public:
         for (bool& b : all.has) b = true;
         std::map<int, MapData> open;
         for (const auto& kv : maps) open[kv.first] = opened(kv.second, all);
+        // A new game starts with the feet box on open floor of the home.
+        if (hasMap(StartZone) && !standable(maps.at(StartZone), StartX, StartY, false))
+            rep.error("zone " + std::to_string(StartZone) + ": the new-game start " + xy(StartX, StartY) +
+                      " is not open ground");
         for (const auto& kv : maps) {
             const MapData& m = kv.second;
             const std::string z = "zone " + std::to_string(m.zone) + ": ";
@@ -459,15 +479,22 @@ public:
                 if (!hasMap(e.zone) || !hasMap(e.target)) continue;
                 const MapData& m = open.at(e.zone);
                 const MapData& t = open.at(e.target);
-                int bad = 0, bx = 0, by = 0;
+                int bad = 0, bx = 0, by = 0, jumps = 0, jx = 0, jy = 0, jd = 0;
                 for (int x = 1; x <= m.w - 17; ++x)
                     for (int y = 1; y + 23 <= m.h - 1; ++y) {
                         if (!fires(e, m, x, y) || !standable(m, x, y, false)) continue;
                         int ax, ay;
                         edgeArrival(e, x, y, ax, ay);
                         if (!standable(t, ax, ay, false)) { if (!bad) { bx = x; by = y; } ++bad; }
+                        // The scroll shows both screens from the old zone's camera; the new
+                        // zone's own camera must then stand at the same world place.
+                        const int d = cameraStep(e, m, t, x, y);
+                        if (d != 0) { if (!jumps) { jx = x; jy = y; jd = d; } ++jumps; }
                     }
                 if (bad) rep.error(z + "edge arrival not walkable, from " + xy(bx, by) + " (" + std::to_string(bad) + " positions)");
+                if (jumps)
+                    rep.error(z + "edge scroll jumps by " + std::to_string(jd) + " pixels after it, from " + xy(jx, jy) +
+                              " (" + std::to_string(jumps) + " positions)");
                 continue;
             }
             if (e.kind != ExitDoor && e.kind != ExitLeave) continue;

@@ -21,6 +21,10 @@ PASS_VALUES = [0, 13, 12, -1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]
 QUARTERS = ("tl", "tr", "bl", "br")
 
 OVERWORLD = list(range(1, 12))
+# Where each overworld zone lies in the world, in screens of 20 x 15 tiles
+# (the edge exits' offsets follow from these).
+ORIGINS = {1: (0, 0), 2: (-5, 3), 3: (-7, 7), 4: (-6, 0), 5: (-13, 0), 6: (0, 5), 7: (-13, 7),
+           8: (-8, 3), 9: (-13, 3), 10: (-13, 11), 11: (-5, 11)}
 INTERIORS = [21] + list(range(28, 45))
 ZONES = OVERWORLD + INTERIORS
 

@@ -14,15 +14,15 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, HERE)
-from mapslib import Catalogue, MAPS_DIR, write_tmx  # noqa: E402
+from mapslib import Catalogue, MAPS_DIR, ORIGINS, write_tmx  # noqa: E402
 from canvas import Canvas  # noqa: E402
-from dress import dress, grow_water, wind  # noqa: E402
+from dress import blend_edges, dress, grow_water, pave_ends, wind  # noqa: E402
 
 # Where each zone's border opens onto its neighbour (tile ranges along the
 # edge, inclusive). Both sides of a crossing use the same world stretch.
 CROSSINGS = {
-    1: [("L", 11, 14), ("L", 50, 53), ("B", 20, 23)],
-    2: [("R", 5, 8), ("R", 44, 47), ("T", 40, 43), ("B", 70, 73), ("L", 30, 33)],
+    1: [("L", 11, 14), ("L", 52, 55), ("B", 20, 23)],
+    2: [("R", 7, 10), ("R", 44, 47), ("T", 40, 43), ("B", 70, 73), ("L", 30, 33)],
     3: [("T", 110, 113), ("T", 20, 23), ("R", 30, 33), ("L", 20, 23)],
     4: [("R", 11, 14), ("B", 60, 63), ("L", 20, 23)],
     5: [("R", 20, 23), ("B", 30, 33), ("B", 110, 113)],
@@ -273,10 +273,10 @@ def glade(c, outer, inner, ways, bush="bush"):
 def zone1(cat):
     c = Canvas(cat, 1, *SIZES[1], "forest")
     T = c.T
-    paths(c, [(28, 36, 32, 66), (8, 50, 32, 54), (20, 54, 24, 75), (32, 62, 52, 66), (50, 62, 54, 70),
+    paths(c, [(28, 36, 32, 66), (8, 48, 32, 52), (20, 50, 24, 75), (32, 62, 52, 66), (50, 62, 54, 70),
               (38, 22, 41, 36), (28, 20, 32, 24), (30, 20, 52, 23), (48, 19, 52, 23),
               (38, 5, 41, 24), (48, 8, 52, 20), (54, 2, 58, 10), (2, 11, 40, 15), (19, 5, 41, 7)],
-          clamp={12: (-2, 0), 13: (-1, 1)})
+          clamp={1: (-2, 0), 12: (-2, 0), 13: (-1, 1)}, straight=[(2, 48, 10, 52), (2, 48, 6, 56)])
     border(c, thin=[(1, y) for y in range(38, 44)])
     # The belt of woods between the home and the temples; the sword opens it.
     belt = c.rect(2, 24, 38, 26) | c.rect(41, 24, 58, 26)
@@ -300,7 +300,7 @@ def zone1(cat):
     c.tree(12, 40)
     brook(c, c.rect(40, 42, 47, 47) | c.rect(41, 41, 46, 48) | c.rect(43, 47, 45, 73))
     c.scatter_trees(4, 28, 56, 72, 60, keep=c.rect(26, 30, 35, 40) | c.rect(45, 64, 56, 72)
-                    | c.rect(34, 64, 40, 70) | c.rect(6, 58, 12, 64) | c.rect(0, 38, 4, 44)
+                    | c.rect(34, 64, 40, 70) | c.rect(6, 52, 20, 64) | c.rect(0, 38, 4, 44)
                     | c.rect(52, 50, 60, 72) | c.rect(3, 64, 16, 75) | c.rect(20, 31, 40, 41))
     c.scatter_trees(4, 3, 56, 22, 22, keep=c.rect(24, 12, 56, 24) | c.rect(2, 4, 10, 12) | c.rect(16, 14, 21, 19)
                     | c.rect(28, 3, 38, 8) | c.rect(44, 0, 60, 12) | c.rect(10, 2, 24, 11) | c.rect(12, 14, 26, 25))
@@ -328,12 +328,15 @@ def zone1(cat):
     # The fountain: a cracked cliff at the top edge (bombs, flag (0, 0)).
     c.cave(55, 0, cracked="high", around=2)
     c.clear(c.rect(54, 2, 58, 5))
-    # West crossing to the plains: light stones.
-    c.wood(c.rect(2, 44, 7, 50))
-    c.wood(c.rect(2, 54, 7, 60))
-    for y in range(50, 54):
-        c.set(4, y, T("stone_grass"))
-        c.set(5, y, T("stone_grass"))
+    # West crossing to the plains: the road comes in a little south of the
+    # way east (so both zones' views agree when they scroll) and turns up
+    # to it; light stones bar the way on.
+    c.wood(c.rect(2, 42, 10, 48))
+    c.wood(c.rect(6, 52, 10, 54))
+    c.wood(c.rect(2, 56, 6, 60))
+    for y in range(48, 52):
+        c.set(8, y, T("stone_grass"))
+        c.set(9, y, T("stone_grass"))
     # South crossing to the dark land: a stream (flippers).
     c.wood(c.rect(14, 66, 20, 73))
     c.wood(c.rect(24, 66, 30, 73))
@@ -371,11 +374,11 @@ def zone2(cat):
     T = c.T
     # The road south to the lake goes round the researcher's house.
     paths(c, [(6, 30, 96, 33), (40, 6, 44, 33), (64, 30, 68, 48), (64, 44, 74, 48), (70, 44, 74, 56),
-              (72, 40, 74, 44), (82, 5, 96, 9), (82, 5, 86, 33)])
+              (72, 40, 74, 44), (82, 7, 96, 11), (82, 7, 86, 33)])
     border(c)
     c.scatter_trees(4, 4, 86, 56, 70, keep=c.rect(4, 40, 24, 58) | c.rect(74, 40, 86, 50) | c.rect(66, 33, 80, 44)
                     | c.rect(60, 30, 76, 50) | c.rect(4, 26, 98, 36)
-                    | c.rect(36, 2, 48, 30) | c.rect(66, 40, 78, 60) | c.rect(80, 2, 98, 12)
+                    | c.rect(36, 2, 48, 30) | c.rect(66, 40, 78, 60) | c.rect(80, 4, 98, 14)
                     | c.rect(20, 10, 30, 18) | c.rect(52, 46, 60, 52))
     c.house(72, 39)
     c.sign(75, 41, 13)
@@ -1054,7 +1057,10 @@ def build_all(cat):
     for n in sorted(BUILDERS):
         c = BUILDERS[n](cat)
         dress(c, **DRESS.get(n, {}))
+        if n == 8:
+            pave_ends(c)
         zones.append(c)
+    blend_edges(zones, ORIGINS, THEMES)
     h = home(cat)
     h.properties["role"] = "Orin's home"
     zones.append(h)

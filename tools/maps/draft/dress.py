@@ -285,3 +285,75 @@ def wind(rects, seed, amp=2.0, clamp=None):
             for a in range(across):
                 out.add((x0 + t, y0 + a) if horizontal else (x0 + a, y0 + t))
     return out
+
+
+# Ground patches that belong to one theme only, and what they become in a
+# band that takes another theme's look.
+FOREIGN = {"grass_flowers": "_ground_decor", "dirt_pebbles": "_ground_decor"}
+
+
+def retheme(c, x, y, theme):
+    """Gives one tile the look of another theme: the same piece of the other
+    theme's family (ground, path, wood, tree, cliff, boulder, ...), when the
+    catalogue has it with the same passability. Cell overrides stay."""
+    cat = c.cat
+    name = cat.name.get(c.ground[x][y], "")
+    own = c.theme + "_"
+    # A cliff keeps its own rock whole, its top (solid cells) with it.
+    if "_cliff_" in name or any(c.override[2 * x + dx][2 * y + dy] is not None for dx in (0, 1) for dy in (0, 1)):
+        return
+    if name.startswith(own):
+        new = theme + "_" + name[len(own):]
+    elif name in FOREIGN:
+        new = theme + FOREIGN[name]
+    else:
+        return
+    if cat.has(new) and cat.pass_of(cat.id(new)) == cat.pass_of(c.ground[x][y]):
+        c.ground[x][y] = cat.id(new)
+
+
+def pave_ends(c, depth=6):
+    """The village paving turns into the theme's road for the last tiles
+    before the zone's edge, so its roads meet the neighbours' roads."""
+    pave = c.T("village_paving")
+    paving = {(x, y) for x in range(c.w) for y in range(c.h) if c.ground[x][y] == pave}
+    band = {(x, y) for (x, y) in paving if min(x, y, c.w - 1 - x, c.h - 1 - y) < depth}
+    if not band:
+        return
+    keep = {p: c.ground[p[0]][p[1]] for p in paving - band}
+    c.path(paving)
+    for (x, y), tid in keep.items():
+        c.ground[x][y] = tid
+
+
+def blend_edges(zones, origins, themes, seed=4441):
+    """Where two overworld zones of different looks meet, the zone of the
+    higher number takes its neighbour's look in a band along the shared edge
+    (three to seven tiles deep, wandering), so ground, roads and woods run on
+    across the edge and the change of land happens inside the zone."""
+    by_number = {c.number: c for c in zones}
+
+    def owner(wx, wy):
+        for n, z in by_number.items():
+            if n not in origins:
+                continue
+            ox, oy = origins[n][0] * 20, origins[n][1] * 15
+            if 0 <= wx - ox < z.w and 0 <= wy - oy < z.h:
+                return n
+        return None
+
+    for c in zones:
+        if c.number not in origins:
+            continue
+        ox, oy = origins[c.number][0] * 20, origins[c.number][1] * 15
+        for si, side in enumerate("LRTB"):
+            length = c.h if side in "LR" else c.w
+            for t in range(length):
+                x, y = {"L": (-1, t), "R": (c.w, t), "T": (t, -1), "B": (t, c.h)}[side]
+                m = owner(ox + x, oy + y)
+                if m is None or m > c.number or themes[m] == c.theme:
+                    continue
+                d = max(3, min(7, 2 + int(fbm(t, si * 57, seed + c.number, 5.0) * 7)))
+                for k in range(d):
+                    tx, ty = {"L": (k, t), "R": (c.w - 1 - k, t), "T": (t, k), "B": (t, c.h - 1 - k)}[side]
+                    retheme(c, tx, ty, themes[m])

@@ -120,6 +120,15 @@ def clear_box(c, px, py, w=16, h=16, theme=None):
                     c.upper[x][y] = old
 
 
+def place_enemies(c, spots):
+    """Marks the enemies' spots (type, x, y) and opens the ground under
+    every placement of the zone, so that nothing fixed stands in a wall."""
+    for t, x, y in spots:
+        c.place("enemy", x, y, "type %d" % t)
+    for p in c.placements:
+        clear_box(c, p[1], p[2] + 8)
+
+
 def ring(x0, y0, x1, y1):
     """The tiles around a rectangle (x1, y1 exclusive), one tile thick."""
     out = set()
@@ -516,10 +525,7 @@ def zone4(cat):
     c.place("heart", 79 * 16, 37 * 16, "piece 19", "gloves2")
     pocket(c, 42, 34, 46, 37, [(44, 38), (45, 38)], T("stake_dirt"))
     c.place("heart", 43 * 16, 35 * 16, "piece 20", "hammer")
-    for t, x, y in ((8, 1500, 300), (11, 900, 500), (13, 400, 420), (23, 1700, 600), (25, 200, 300)):
-        c.place("enemy", x, y, "type %d" % t)
-    for p in c.placements:
-        clear_box(c, p[1], p[2] + 8)
+    place_enemies(c, ((8, 1500, 300), (11, 900, 500), (13, 400, 420), (23, 1700, 600), (25, 200, 300)))
     return c
 
 
@@ -575,10 +581,7 @@ def zone5(cat):
     c.place("heart", 64 * 16, 24 * 16, "piece 21", "-")
     pocket(c, 4, 4, 8, 7, [(6, 8), (7, 8)], T("stone_heavy_dirt"))
     c.place("heart", 5 * 16, 5 * 16, "piece 22", "gloves2")
-    for t, x, y in ((14, 1300, 300), (22, 800, 200), (27, 500, 600), (29, 1500, 550)):
-        c.place("enemy", x, y, "type %d" % t)
-    for p in c.placements:
-        clear_box(c, p[1], p[2] + 8)
+    place_enemies(c, ((14, 1300, 300), (22, 800, 200), (27, 500, 600), (29, 1500, 550)))
     return c
 
 
@@ -676,10 +679,7 @@ def zone7(cat):
     c.place("heart", 100 * 16, 10 * 16, "piece 25", "-")
     pocket(c, 100, 48, 104, 51, [(102, 52), (103, 52)], T("stone_heavy_dirt"))
     c.place("heart", 101 * 16, 49 * 16, "piece 26", "gloves2")
-    for t, x, y in ((29, 900, 200), (34, 1500, 250), (37, 500, 700), (42, 1200, 800)):
-        c.place("enemy", x, y, "type %d" % t)
-    for p in c.placements:
-        clear_box(c, p[1], p[2] + 8)
+    place_enemies(c, ((29, 900, 200), (34, 1500, 250), (37, 500, 700), (42, 1200, 800)))
     return c
 
 
@@ -731,10 +731,7 @@ def zone8(cat):
             c.set(x, y, T("pot"))
     c.place("heart", 52 * 16, 52 * 16, "piece 27", "-")
     # The north crossing to the desert lies only over the west two screens.
-    for t, x, y in ((52, 700, 600), (52, 720, 630)):
-        c.place("enemy", x, y, "type %d" % t)
-    for p in c.placements:
-        clear_box(c, p[1], p[2] + 8)
+    place_enemies(c, ((52, 700, 600), (52, 720, 630)))
     return c
 
 
@@ -796,10 +793,7 @@ def zone9(cat):
     glade(c, (86, 2, 98, 13), (88, 4, 96, 11), [(90, 11), (91, 11), (90, 12), (91, 12)])
     c.scatter_trees(82, 14, 96, 34, 5)
     c.place("heart", 90 * 16, 8 * 16, "piece 28", "-")
-    for t, x, y in ((5, 500, 500), (38, 1200, 700), (44, 1400, 600), (46, 700, 800)):
-        c.place("enemy", x, y, "type %d" % t)
-    for p in c.placements:
-        clear_box(c, p[1], p[2] + 8)
+    place_enemies(c, ((5, 500, 500), (38, 1200, 700), (44, 1400, 600), (46, 700, 800)))
     return c
 
 
@@ -855,10 +849,7 @@ def zone11(cat):
     c.place("heart", 38 * 16, 36 * 16, "piece 31", "-")
     pocket(c, 50, 36, 54, 39, [(52, 40), (53, 40)], T("stone_heavy_grass"))
     c.place("heart", 51 * 16, 37 * 16, "piece 32", "gloves2")
-    for t, x, y in ((48, 300, 500), (33, 700, 200), (39, 500, 600)):
-        c.place("enemy", x, y, "type %d" % t)
-    for p in c.placements:
-        clear_box(c, p[1], p[2] + 8)
+    place_enemies(c, ((48, 300, 500), (33, 700, 200), (39, 500, 600)))
     return c
 
 

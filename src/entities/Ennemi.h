@@ -38,6 +38,7 @@ public:
     int getDrop(int i) const;
     ZoneRect* getWeakZones() const { return weakZones; }
     ZoneRect* getAttackZones() const { return attackZones; }
+    int getFrozenTimer() const { return frozenTimer; }
     void setFrozenTimer(int v) { frozenTimer = v; }
     void setHurtTimer(int v) { hurtTimer = v; }
     int getState() const { return state; }

@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "audio/Audio.h"
+#include "entities/Caisse.h"
+#include "entities/Ennemi.h"
+#include "entities/Objet.h"
+#include "entities/Pnj.h"
+#include "entities/Projectile.h"
+#include "entities/Snipe.h"
 #include "game/Partie.h"
 #include "player/Joueur.h"
 #include "shell/Jeu.h"
@@ -63,6 +69,23 @@ bool writePng(SDL_Surface* surface, const std::string& path) {
     return std::fclose(f) == 0;
 }
 
+namespace {
+
+// Every member of an enemy list after its head, in list order.
+void writeEnemies(std::FILE* f, const char* name, const Ennemi* head) {
+    std::fprintf(f, "  \"%s\": [", name);
+    int n = 0;
+    for (const Ennemi* e = head ? head->getNext() : nullptr; e; e = e->getNext())
+        std::fprintf(f,
+                     "%s{\"id\": %d, \"type\": %d, \"x\": %d, \"y\": %d, \"life\": %d, \"mode\": %d, "
+                     "\"frozen\": %s, \"hurt\": %d}",
+                     n++ ? ", " : "", e->getId(), e->getType(), e->getX(), e->getY(), e->getLife(), e->getMode(),
+                     e->getFrozenTimer() > 0 ? "true" : "false", e->getHurtTimer());
+    std::fprintf(f, "],\n");
+}
+
+}  // namespace
+
 bool writeState(const Jeu& jeu, int frame, const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
@@ -92,11 +115,47 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
     if (joueur) {
         std::fprintf(f,
                      "  \"hero\": {\"x\": %d, \"y\": %d, \"direction\": %d, \"action\": %d, \"life\": %d, "
-                     "\"lifeMax\": %d, \"magic\": %d, \"coins\": %d, \"charge\": %d, \"selectedItem\": %d},\n",
+                     "\"lifeMax\": %d, \"magic\": %d, \"coins\": %d, \"charge\": %d, \"selectedItem\": %d, "
+                     "\"swordLevel\": %d, \"arrows\": %d, \"bombs\": %d, \"progress\": %d, \"keys\": %d, ",
                      joueur->getX(), joueur->getY(), joueur->getDirection(), joueur->getAction(),
                      joueur->getLife(), joueur->getLifeMax(), joueur->getMagic(), joueur->getCoins(),
-                     joueur->getCharge(), joueur->getSelectedItem());
+                     joueur->getCharge(), joueur->getSelectedItem(), joueur->getSwordLevel(), joueur->getArrows(),
+                     joueur->getBombs(), joueur->getProgress(), joueur->keysHere());
+        std::fprintf(f, "\"items\": [");
+        for (int i = 0; i < Joueur::ItemCount; i++) std::fprintf(f, "%s%d", i ? ", " : "", joueur->item(i));
+        std::fprintf(f, "], \"crystals\": [");
+        for (int i = 0; i < Joueur::CrystalCount; i++) std::fprintf(f, "%s%d", i ? ", " : "", joueur->crystal(i));
+        std::fprintf(f, "]},\n");
     }
+    writeEnemies(f, "enemies", partie->getEnnemiList());
+    writeEnemies(f, "upperEnemies", partie->getUpperEnnemiList());
+    std::fprintf(f, "  \"shots\": [");
+    int n = 0;
+    for (const Snipe* s = partie->getSnipeList() ? partie->getSnipeList()->getNext() : nullptr; s; s = s->getNext())
+        std::fprintf(f, "%s{\"kind\": %d, \"x\": %d, \"y\": %d}", n++ ? ", " : "", s->getType(),
+                     static_cast<int>(s->getX()), static_cast<int>(s->getY()));
+    std::fprintf(f, "],\n  \"projectiles\": [");
+    n = 0;
+    for (const Projectile* p = partie->getProjectileList() ? partie->getProjectileList()->getNext() : nullptr; p;
+         p = p->getNext())
+        std::fprintf(f, "%s{\"kind\": %d, \"x\": %d, \"y\": %d}", n++ ? ", " : "", p->getType(), p->getX(),
+                     p->getY());
+    std::fprintf(f, "],\n  \"pickups\": [");
+    n = 0;
+    for (const Objet* o = partie->getObjetList() ? partie->getObjetList()->getNext() : nullptr; o; o = o->getNext())
+        if (o->getActive())
+            std::fprintf(f, "%s{\"kind\": %d, \"x\": %d, \"y\": %d}", n++ ? ", " : "", o->getType(), o->getX(),
+                         o->getY());
+    std::fprintf(f, "],\n  \"npcs\": [");
+    n = 0;
+    for (const Pnj* p = partie->getPnjList() ? partie->getPnjList()->getNext() : nullptr; p; p = p->getNext())
+        std::fprintf(f, "%s{\"x\": %d, \"y\": %d, \"textId\": %d}", n++ ? ", " : "", p->getX(), p->getY(),
+                     p->getTextId());
+    std::fprintf(f, "],\n  \"crates\": [");
+    n = 0;
+    for (const Caisse* c = partie->getCaisseList() ? partie->getCaisseList()->getNext() : nullptr; c; c = c->getNext())
+        std::fprintf(f, "%s{\"x\": %d, \"y\": %d}", n++ ? ", " : "", c->getX(), c->getY());
+    std::fprintf(f, "],\n");
     std::fprintf(f, "  \"playCalls\": %d,\n", manette->getPlayCalls());
     std::fprintf(f, "  \"volumes\": [%d, %d],\n", audio->getMusicVolume(), audio->getSoundVolume());
     std::fprintf(f, "  \"music\": {\"current\": %d, \"special\": %d},\n", audio->getCurrentMusic(), audio->getSpecialMusic());

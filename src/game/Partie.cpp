@@ -211,7 +211,7 @@ void Partie::playFrame(SDL_Surface* screen) {
     if (scrolling) terrain->transitionStep();
     if (barrierUntil != 0) barrierStep();
     if (jauges) jauges->draw(screen);
-    if (inventaire && (menuOpen || inventaire->isOpen())) inventaire->draw(screen);
+    if (inventaire && (menuOpen || inventaire->getSlide() != 0)) inventaire->draw(screen);
     if (textOpen && !scrolling) dialogue->draw(screen);
 }
 

@@ -95,6 +95,26 @@ bool readScript(const std::string& file, std::vector<ScriptCommand>& commands, s
             if (rest.empty()) return fail("a file name is missing");
             c.kind = command == "shot" ? ScriptCommand::Shot : ScriptCommand::State;
             c.path = rest[0] == '/' ? rest : folder + rest;
+        } else if (command == "spawn") {
+            // spawn LIST ARGS: one entity made by the game's own creation
+            // operation, with that operation's arguments.
+            std::istringstream a(rest);
+            a >> c.list;
+            static const struct { const char* name; size_t count; } lists[] = {
+                {"enemy", 3}, {"upper", 3}, {"pickup", 5}, {"npc", 4}, {"crate", 3}, {"shot", 5}, {"projectile", 5}};
+            size_t wanted = 0;
+            for (const auto& l : lists)
+                if (c.list == l.name) wanted = l.count;
+            if (wanted == 0) return fail("spawn: unknown list (enemy, upper, pickup, npc, crate, shot, projectile)");
+            std::string word;
+            while (a >> word) {
+                char* end = nullptr;
+                double v = std::strtod(word.c_str(), &end);
+                if (!end || *end != '\0') return fail("spawn: arguments are numbers");
+                c.args.push_back(v);
+            }
+            if (c.args.size() != wanted) return fail("spawn: wrong number of arguments");
+            c.kind = ScriptCommand::Spawn;
         } else if (command == "quit") {
             if (!rest.empty()) return fail("quit takes nothing after it");
             c.kind = ScriptCommand::Quit;

@@ -5,11 +5,13 @@
 
 // One line of a replay script: "FRAME COMMAND ARGS".
 struct ScriptCommand {
-    enum Kind { KeyDown, KeyUp, JoyDown, JoyUp, Shot, State, Quit };
+    enum Kind { KeyDown, KeyUp, JoyDown, JoyUp, Shot, State, Spawn, Quit };
     int frame = 0;
     Kind kind = Quit;
     int value = 0;          // key symbol or joystick button
     std::string path;       // output file, already joined to the script's folder
+    std::string list;       // spawn: enemy, upper, pickup, npc, crate, shot or projectile
+    std::vector<double> args;  // spawn: the creation arguments
     int line = 0;
 };
 

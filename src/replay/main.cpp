@@ -10,6 +10,12 @@
 // Runs the game's own start-up, frames and shutdown with a clock that moves
 // exactly 20 ms a frame and never sleeps, a seeded random generator, SDL's
 // dummy video and audio drivers, and a 320x240 32-bit drawing surface.
+//
+// Script lines: FRAME down KEY, up KEY, joydown N, joyup N, shot FILE.png,
+// state FILE.json, quit, and for tests "spawn LIST ARGS" (enemy TYPE X Y,
+// upper TYPE X Y, pickup KIND X Y INDEX PERSISTENT, npc KIND X Y TEXT,
+// crate TYPE X Y, shot KIND X Y VX VY, projectile KIND DIRECTION X Y VALUE),
+// which creates the entity before the frame is played.
 #include <SDL/SDL.h>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Partie.h"
 #include "player/Joueur.h"
 #include "replay/Capture.h"
 #include "replay/Script.h"
@@ -53,6 +60,20 @@ SDLMod modifierOf(int sym) {
 }
 
 } // namespace
+
+// Creates one entity of a "spawn" line through the game's creation operation.
+bool spawn(Partie* partie, const ScriptCommand& c) {
+    if (!partie || !partie->getJoueur() || !partie->getTerrain()) return false;
+    auto i = [&c](size_t k) { return static_cast<int>(c.args[k]); };
+    if (c.list == "enemy") partie->addEnnemi(i(0), i(1), i(2));
+    else if (c.list == "upper") partie->addUpperEnnemi(i(0), i(1), i(2));
+    else if (c.list == "pickup") partie->addObjet(i(0), i(1), i(2), i(3), i(4));
+    else if (c.list == "npc") partie->addPnj(i(0), i(1), i(2), i(3));
+    else if (c.list == "crate") partie->addCaisse(i(0), i(1), i(2));
+    else if (c.list == "shot") partie->addSnipe(i(0), c.args[1], c.args[2], c.args[3], c.args[4]);
+    else if (c.list == "projectile") partie->addProjectile(i(0), i(1), i(2), i(3), i(4));
+    return true;
+}
 
 int main(int argc, char** argv) {
     unsigned int seed = 0;
@@ -127,6 +148,11 @@ int main(int argc, char** argv) {
                 e.key.keysym.sym = static_cast<SDLKey>(c.value);
                 e.key.keysym.mod = static_cast<SDLMod>(mods);
                 Plateforme::pushEvent(&e);
+            } else if (c.kind == ScriptCommand::Spawn) {
+                if (!spawn(jeu->getPartie(), c)) {
+                    std::fprintf(stderr, "quelvane-replay: line %d: no game to spawn into\n", c.line);
+                    status = 1;
+                }
             } else if (c.kind == ScriptCommand::JoyDown || c.kind == ScriptCommand::JoyUp) {
                 bool down = c.kind == ScriptCommand::JoyDown;
                 e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;

@@ -146,6 +146,12 @@ public:
     // --- World interactions ---
     bool attack(int x, int y, int w, int h, int kind, int damage, int direction);
     bool cutAt(int x, int y, int kind);
+    // What fire, ice, bombs, the hammer and the sword do to the tile under a
+    // point; whether the tile answered.
+    bool burnOrFreeze(int x, int y);
+    bool bombTile(int x, int y);
+    bool hammerTile(int x, int y);
+    bool swordSwitch(int x, int y);
     bool strikeEnnemiAt(int x, int y, int kind, int damage, int direction);
     void dropFromEnnemi(Ennemi* ennemi);
     void actionButton();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Partie.h"
 
+#include <cstdio>
+
 #include "audio/Audio.h"
 #include "entities/Caisse.h"
 #include "entities/Ennemi.h"
@@ -141,6 +143,16 @@ void Partie::startGame(int slot) {
     delete joueur;
     joueur = nullptr;
     joueur = new Joueur(this, slot);
+    if (zone != 21 && !Terrain::mapExists(zone)) {
+        // A slot naming a zone without a map starts at the home.
+        std::fprintf(stderr, "Quelvane: the saved zone %d has no map (%s); the game starts at the home\n", zone,
+                     Terrain::mapFileName(zone).c_str());
+        zone = 21;
+        joueur->setX(Joueur::StartX);
+        joueur->setY(Joueur::StartY);
+        joueur->setDirection(1);
+        joueur->rememberEntry();
+    }
     delete terrain;
     terrain = nullptr;
     terrain = new Terrain(this);
@@ -194,6 +206,15 @@ void Partie::updateCamera() {
 
 void Partie::playFrame(SDL_Surface* screen) {
     if (!terrain || !joueur) return;
+    if (terrain->getWidth() <= 0 || terrain->getHeight() <= 0) {
+        // No map could be read for this zone: say so rather than show a field
+        // that looks like a place.
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        dialogue->drawString(screen, "This place's map is missing:", 16, 104);
+        dialogue->drawString(screen, Terrain::mapFileName(zone), 16, 120);
+        if (textOpen && !scrolling) dialogue->draw(screen);
+        return;
+    }
     if (!scrolling) updateCamera();
     terrain->drawLower(screen, cameraX, cameraY);
     if (upperEnnemiList) upperEnnemiList->drawShadows(screen);
@@ -223,13 +244,32 @@ void Partie::applyZoneChange() {
     if (destZone == zone) {
         terrain->computeRoom(zone);
     } else {
+        const int oldZone = zone;
+        const int oldEntry[3] = {joueur->getEntryX(), joueur->getEntryY(), joueur->getEntryDirection()};
         joueur->rememberEntry();
         resetLists();
         const int oldTop = terrain->getRoomBound(1);
         zone = destZone;
         if (isDungeon() && joueur->getCharge() == 0 && !(zone == 20 && oldTop == 0)) joueur->setDirection(0);
         if (zone == 4 && destX == 672 && destY == 72) joueur->setDirection(3);
-        terrain->loadZone(zone);
+        if (!terrain->loadZone(zone) && Terrain::mapExists(zone)) {
+            // The map was there when the way opened but could not be read:
+            // back to where the hero entered the zone he came from.
+            std::fprintf(stderr, "Quelvane: staying in zone %d\n", oldZone);
+            resetLists();
+            zone = oldZone;
+            joueur->setEntryX(oldEntry[0]);
+            joueur->setEntryY(oldEntry[1]);
+            joueur->setEntryDirection(oldEntry[2]);
+            joueur->setX(oldEntry[0]);
+            joueur->setY(oldEntry[1]);
+            joueur->setDirection(oldEntry[2]);
+            joueur->saveRespawnPoint();
+            terrain->loadZone(zone);
+            joueur->setSuspended(false);
+            updateCamera();
+            return;
+        }
         if (isDungeon()) openText(zone + 194, true, true, TextBoxX, TextBoxY, TextBoxW, TextBoxH);
         if (audio) audio->playMusic(zone);
     }

@@ -38,7 +38,7 @@ bool Partie::stairsExit(int stairsTile, bool up, int dx, int dy) {
     const int hx = joueur->getX(), hy = joueur->getY();
     if (terrain->getTile(hx, hy + (up ? 15 : 16)) != stairsTile) return false;
     if (audio) audio->playSound(up ? 10 : 11);
-    terrain->requestZoneChange(zone, hx + dx, hy + dy);
+    if (!terrain->requestZoneChange(zone, hx + dx, hy + dy)) return false;
     // In the last dungeon the character following the hero takes the stairs too.
     if (zone == 20 && joueur->getProgress() == 6 && pnjList && pnjList->getNext()) {
         Pnj* follower = pnjList->getNext();
@@ -89,22 +89,19 @@ bool Partie::checkZoneExits() {
             default: crossed = hy > mapHeight - 28 && inRange(hx, e.x0, e.x1); break;
             }
             if (crossed) {
-                terrain->scrollToZone(e.target, e.tx, e.ty, e.direction);
-                started = true;
+                if (terrain->scrollToZone(e.target, e.tx, e.ty, e.direction)) started = true;
             }
             break;
         }
         case ExitDoor:
             if (inRange(hx, e.x0, e.x1) && inRange(hy, e.y0, e.y1)) {
-                terrain->requestZoneChange(e.target, e.tx, e.ty);
-                started = true;
+                if (terrain->requestZoneChange(e.target, e.tx, e.ty)) started = true;
             }
             break;
         case ExitLeave: {
             const bool out = e.guard == GuardTopEdge ? hy < top + 6 : hy > bottom - 28;
             if (out) {
-                terrain->requestZoneChange(e.target, e.tx, e.ty);
-                started = true;
+                if (terrain->requestZoneChange(e.target, e.tx, e.ty)) started = true;
             }
             break;
         }
@@ -132,9 +129,10 @@ bool Partie::checkZoneExits() {
                 joueur->setY(hy - 4);
                 joueur->setDirection(0);
             } else {
-                if (audio) audio->playSound(11);
-                terrain->requestZoneChange(20, 1432, 136);
-                started = true;
+                if (terrain->requestZoneChange(20, 1432, 136)) {
+                    if (audio) audio->playSound(11);
+                    started = true;
+                }
             }
         }
         if (hx >= BarrierX0 && hx <= BarrierX1 && hy >= BarrierY0 && hy <= BarrierY1 && joueur->crystalCount() <= 6) {

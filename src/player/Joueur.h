@@ -240,7 +240,9 @@ public:
     void dropCarried();
 
     // --- Save file ---
-    void save();
+    // Writes the slot's file; false (the old file kept, the reason on
+    // standard error) when it cannot be written.
+    bool save();
     void load();
     // The 7072 bytes the save would write now (the zone rules applied).
     void saveBytes(unsigned char* out) const;

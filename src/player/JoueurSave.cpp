@@ -5,14 +5,12 @@
 // trusts the file: a short file keeps new-game values for what it lacks, and
 // values that would index outside a table, pick a missing picture or put the
 // hero outside any map are brought back to safe ones.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 
 #include "game/Partie.h"
 #include "player/Joueur.h"
+#include "shell/Fichier.h"
 
 namespace {
 
@@ -107,24 +105,10 @@ void Joueur::saveBytes(unsigned char* out) const {
     }
 }
 
-void Joueur::save() {
+bool Joueur::save() {
     unsigned char bytes[SaveFileSize];
     saveBytes(bytes);
-    const std::string dir = saveDirectory;
-    if (!dir.empty()) mkdir(dir.c_str(), 0755);  // fails harmlessly when it exists
-    const std::string path = savePath(saveSlot);
-    const std::string temporary = path + ".tmp";
-    FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return;
-    const bool written = std::fwrite(bytes, 1, SaveFileSize, f) == (size_t)SaveFileSize;
-    // On the disk before the rename, so a power loss cannot leave a renamed
-    // but empty file.
-    const bool flushed = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-    const bool closed = std::fclose(f) == 0;
-    if (written && flushed && closed)
-        std::rename(temporary.c_str(), path.c_str());
-    else
-        std::remove(temporary.c_str());
+    return Fichier::writeAtomically(savePath(saveSlot), bytes, SaveFileSize);
 }
 
 void Joueur::load() {

@@ -112,6 +112,7 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
                      terrain->getRoomBound(2), terrain->getRoomBound(3));
     else
         std::fprintf(f, "  \"room\": [0, 0, 0, 0],\n");
+    std::fprintf(f, "  \"map\": [%d, %d],\n", terrain ? terrain->getWidth() : 0, terrain ? terrain->getHeight() : 0);
     if (joueur) {
         std::fprintf(f,
                      "  \"hero\": {\"x\": %d, \"y\": %d, \"direction\": %d, \"action\": %d, \"life\": %d, "

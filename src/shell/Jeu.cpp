@@ -4,14 +4,18 @@
 #include "audio/Audio.h"
 #include "game/Partie.h"
 #include "overlays/Plan.h"
+#include "player/Joueur.h"
 #include "screens/Bestiaire.h"
 #include "screens/Ecrans.h"
+#include "shell/Fichier.h"
 #include "shell/Manette.h"
 #include "shell/Plateforme.h"
 
 Jeu::Jeu(SDL_Surface* s) : screen(s) {
     // Before any picture is read: they are all converted to its format.
     Plateforme::setScreen(screen);
+    // A write killed half-way left its temporary file behind.
+    Fichier::removeStaleTemporaries(Joueur::getSaveDirectory());
     audio = new Audio();
     partie = new Partie(audio);
     plan = new Plan(partie);

@@ -10,6 +10,7 @@
 #include "player/Joueur.h"
 #include "screens/Bestiaire.h"
 #include "screens/Ecrans.h"
+#include "shell/Fichier.h"
 #include "shell/Plateforme.h"
 #include "text/Dialogue.h"
 
@@ -856,7 +857,7 @@ void Manette::loadSystemFile() {
     audio->setSoundVolume(values[1]);
 }
 
-void Manette::saveSystemFile() {
+bool Manette::saveSystemFile() {
     Audio* audio = partie->getAudio();
     unsigned char bytes[24];
     writeLittle(bytes, audio->getMusicVolume());
@@ -864,16 +865,7 @@ void Manette::saveSystemFile() {
     writeLittle(bytes + 8, bestTime);
     for (int i = 0; i < 3; i++) writeLittle(bytes + 12 + 4 * i, rankDone[i]);
 
-    // Written beside the old file and renamed over it, so that a crash while
-    // writing never leaves a half-written record.
-    std::string path = systemFilePath();
-    std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return;
-    bool ok = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) std::remove(temp.c_str());
+    return Fichier::writeAtomically(systemFilePath(), bytes, sizeof bytes);
 }
 
 void Manette::slotFileName(int slot, char* out, int size) {

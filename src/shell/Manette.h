@@ -37,7 +37,8 @@ public:
 
     // System file "data/save/system.dat".
     void loadSystemFile();
-    void saveSystemFile();
+    // False (the old file kept, the reason on standard error) when it cannot be written.
+    bool saveSystemFile();
 
     // Save slots 1..3: "data/save/kesh" N ".dat".
     static void slotFileName(int slot, char* out, int size);

@@ -109,11 +109,19 @@ void Terrain::clearGrids() {
     std::memset(infos, 0, sizeof infos);
 }
 
-void Terrain::loadZone(int zone) {
-    loadMap(zone);
+bool Terrain::mapExists(int zone) {
+    std::FILE* f = std::fopen(mapFileName(zone).c_str(), "r");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+bool Terrain::loadZone(int zone) {
+    const bool loaded = loadMap(zone);
     populate(zone);
     computeRoom(zone);
     lastAnimTick = Plateforme::ticks();
+    return loaded;
 }
 
 bool Terrain::loadMap(int zone) {
@@ -121,7 +129,12 @@ bool Terrain::loadMap(int zone) {
     clearGrids();
     const std::string name = mapFileName(zone);
     std::FILE* f = std::fopen(name.c_str(), "r");
-    if (!f) return false;
+    if (!f) {
+        // No zone at all: nothing of the last one's size survives.
+        std::fprintf(stderr, "Quelvane: map %s missing: %s\n", name.c_str(), std::strerror(errno));
+        width = height = 0;
+        return false;
+    }
     IntReader in(f);
     bool ok = true;
     int w = width, h = height;
@@ -133,9 +146,7 @@ bool Terrain::loadMap(int zone) {
         else if (w % 16 != 0 || h % 16 != 0) fault = "size not a multiple of 16";
         if (fault) std::snprintf(detail, sizeof detail, " (%d x %d)", w, h);
     } else {
-        // Not even a size: the grids stay cleared and the old size stays.
-        std::fclose(f);
-        return false;
+        fault = "no size";
     }
     if (!fault) {
         width = w;

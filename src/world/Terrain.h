@@ -29,11 +29,16 @@ public:
     static std::string mapFileName(int zone);
 
     // --- Loading ---
-    // Map file, zone content, room window, animation clock.
-    void loadZone(int zone);
+    // Map file, zone content, room window, animation clock; false when the
+    // map is missing or refused.
+    bool loadZone(int zone);
     // Clears the grids and reads the map file of `zone`. Returns false when the
-    // file is missing or refused (a refused file leaves the zone empty).
+    // file is missing or refused: the zone is then empty, 0 by 0, and the
+    // file and the reason are named on standard error.
     bool loadMap(int zone);
+    // Whether the map file of `zone` can be opened (a cheap test made before
+    // a transition starts).
+    static bool mapExists(int zone);
     // Zone content (level data).
     void applyPersistentState(int zone);
     void populate(int zone);
@@ -76,8 +81,11 @@ public:
     int getUpperCellY(int i) const { return upperCells[i][1]; }
 
     // --- Transitions ---
-    void requestZoneChange(int zone, int x, int y);
-    void scrollToZone(int zone, int ox, int oy, int direction);
+    // Start the iris or the scroll to (zone, x, y); a zone other than this one
+    // whose map is missing is refused (named on standard error, once in a
+    // row) and nothing starts: false.
+    bool requestZoneChange(int zone, int x, int y);
+    bool scrollToZone(int zone, int ox, int oy, int direction);
     void startRoomScroll(int direction);
     void transitionStep();
     void computeRoom(int zone);
@@ -98,6 +106,9 @@ private:
     Terrain(const Terrain&) = delete;
     Terrain& operator=(const Terrain&) = delete;
     void clearGrids();
+    // A transition into `zone` cannot start: a zone other than this one whose
+    // map is missing (reported once in a row).
+    bool refuseZone(int zone) const;
     void blitCell(SDL_Surface* screen, int id, int srcDX, int srcDY, int w, int h, int sx, int sy, bool upper);
     void irisStepFrame();
     void roomScrollFrame();

@@ -4,6 +4,7 @@
 // room window.
 #include <SDL/SDL_gfxPrimitives.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "audio/Audio.h"
@@ -19,7 +20,28 @@ bool hasRoomsZone(int zone) { return (zone >= 12 && zone <= 20) || (zone >= 22 &
 
 }  // namespace
 
-void Terrain::requestZoneChange(int zone, int x, int y) {
+namespace {
+
+// The zone whose missing map was last reported, so that a hero standing on
+// its door is told once, not every frame.
+int refusedZone = 0;
+
+}  // namespace
+
+bool Terrain::refuseZone(int zone) const {
+    if (zone == partie->getZone() || mapExists(zone)) {
+        refusedZone = 0;
+        return false;
+    }
+    if (refusedZone != zone)
+        std::fprintf(stderr, "Quelvane: no way into zone %d: its map %s is missing\n", zone,
+                     mapFileName(zone).c_str());
+    refusedZone = zone;
+    return true;
+}
+
+bool Terrain::requestZoneChange(int zone, int x, int y) {
+    if (refuseZone(zone)) return false;
     partie->setFrozen(true);
     partie->setScrolling(true);
     if (zone == partie->getZone()) floorTimer = 100;
@@ -28,6 +50,7 @@ void Terrain::requestZoneChange(int zone, int x, int y) {
     partie->setDestX(x);
     partie->setDestY(y);
     irisStep = 10;
+    return true;
 }
 
 void Terrain::startRoomScroll(int direction) {
@@ -65,7 +88,8 @@ void Terrain::startRoomScroll(int direction) {
     setRoom(left, top, left + 320, top + 240);
 }
 
-void Terrain::scrollToZone(int zone, int ox, int oy, int direction) {
+bool Terrain::scrollToZone(int zone, int ox, int oy, int direction) {
+    if (refuseZone(zone)) return false;
     Joueur* j = partie->getJoueur();
     if (j->getAction() == Joueur::CarryWalk) j->setAction(Joueur::Walk);
     const int cx = partie->getCamera(0), cy = partie->getCamera(1);
@@ -155,6 +179,7 @@ void Terrain::scrollToZone(int zone, int ox, int oy, int direction) {
     }
     partie->setDestX(dx);
     partie->setDestY(dy);
+    return true;
 }
 
 void Terrain::transitionStep() {

@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "HubWorld.h"
 #include "text/Dialogue.h"
@@ -44,6 +46,20 @@ protected:
         SDL_GetRGB(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b);
         return r == 0 && g == 0 && b == 255;
     }
+    // A map file of zone `zone` in the scratch directory holding only a size:
+    // enough for the exits, which refuse a zone without a map.
+    void writeSizeOnlyMap(int zone, int w, int h) {
+        std::FILE* f = std::fopen((dir + "/carte" + std::to_string(zone) + ".map").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fprintf(f, "%d %d\n", w, h);
+        std::fclose(f);
+        written.push_back(zone);
+    }
+    void TearDown() override {
+        for (int z : written) std::remove((dir + "/carte" + std::to_string(z) + ".map").c_str());
+        HubWorld::TearDown();
+    }
+    std::vector<int> written;
 };
 
 }  // namespace
@@ -490,6 +506,9 @@ TEST_F(Transitions, FollowerCrossesWithTheHero) {
 
 TEST_F(Transitions, ZoneNineStairwayAndBarrier) {
     // The stairway and the barrier are written in the game itself, not in the rows.
+    writeSizeOnlyMap(9, 1600, 960);
+    writeSizeOnlyMap(20, 5120, 2400);
+    Terrain::setMapDirectory(dir + "/");
     enter(9, 1000, 400);
     terrain()->setTileAt(1000 / 16, 416 / 16, 932);
     place(1000, 400);
@@ -564,11 +583,9 @@ TEST_F(Transitions, NothingIsCheckedWhileATransitionRuns) {
 
 TEST_F(Transitions, TellingRowsOfZoneOne) {
     useGameRows();
-    // A map file that holds only zone 1's size: the exits need nothing else.
-    std::FILE* f = std::fopen((dir + "/carte1.map").c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs("960 1200\n", f);
-    std::fclose(f);
+    // Map files that hold only a size: the exits need nothing else.
+    writeSizeOnlyMap(1, 960, 1200);
+    for (int z : {2, 4, 6, 12, 16, 21, 25}) writeSizeOnlyMap(z, 320, 240);
     Terrain::setMapDirectory(dir + "/");
     enter(1, 100, 100);
     ASSERT_EQ(terrain()->getHeight(), 1200);
@@ -592,7 +609,6 @@ TEST_F(Transitions, TellingRowsOfZoneOne) {
             enter(1, 100, 100);
         }
     }
-    std::remove((dir + "/carte1.map").c_str());
 }
 
 TEST_F(Transitions, DungeonsAreLeftThroughTheBottomOfTheirEntranceRooms) {

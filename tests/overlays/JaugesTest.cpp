@@ -257,18 +257,18 @@ TEST_F(JaugesTest, BossGaugeSlidesInAndOut) {
     expectEmpty(110, 235, "hidden again");
 }
 
-// Screenshots with the game's own sheets (built by tools/build-data.sh),
-// written under data/screenshots/hud/ for looking at.
-TEST_F(JaugesTest, Screenshots) {
+// The game's own sheets (built by tools/build-data.sh) draw every part of
+// the HUD: each part's area shows something other than the ground under it,
+// and changes with the value it shows. The pictures are kept for looking at
+// when QUELVANE_KEEP_SHOTS names a folder.
+TEST_F(JaugesTest, TheGamesOwnSheetsDrawEveryPart) {
     Jauges::setImageDirectory(oldImages);
     FILE* probe = std::fopen((oldImages + "statut.png").c_str(), "rb");
     if (!probe) GTEST_SKIP() << "no HUD pictures built";
     std::fclose(probe);
     delete jauges;
     jauges = new Jauges(partie);
-    const std::string out = std::string(QUELVANE_SOURCE_DIR) + "/data/screenshots";
-    mkdir(out.c_str(), 0755);
-    mkdir((out + "/hud").c_str(), 0755);
+    const char* keep = std::getenv("QUELVANE_KEEP_SHOTS");
     struct Shot {
         const char* name;
         int zone, lifeMax, life, coins, keys;
@@ -279,7 +279,29 @@ TEST_F(JaugesTest, Screenshots) {
         {"dungeon-partial-life-lantern-boss", 14, 40, 23, 5, 3, true, true},
         {"dungeon-full-life-999-coins", 14, 20, 20, 999, 12, false, false},
     };
+    const Uint32 ground = SDL_MapRGB(screen->format, 40, 72, 48);
+    // The areas of the parts: x, y, w, h.
+    struct Area {
+        int x, y, w, h;
+    };
+    const Area hearts = {233, 19, 80, 16}, coins = {121, 20, 24, 8}, keys = {81, 10, 16, 18},
+               magic = {10, 10, 16, 40}, boss = {110, 215, 100, 14}, item = {27, 15, 22, 22};
+    auto drawn = [&](const Area& a) {
+        int n = 0;
+        for (int y = a.y; y < a.y + a.h; y++)
+            for (int x = a.x; x < a.x + a.w; x++)
+                n += ((Uint32*)screen->pixels)[y * (screen->pitch / 4) + x] != ground;
+        return n;
+    };
+    auto picture = [&](const Area& a) {
+        std::vector<Uint32> v;
+        for (int y = a.y; y < a.y + a.h; y++)
+            for (int x = a.x; x < a.x + a.w; x++) v.push_back(((Uint32*)screen->pixels)[y * (screen->pitch / 4) + x]);
+        return v;
+    };
+    std::vector<std::vector<Uint32>> coinPictures, heartPictures;
     for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
         partie->setZone(s.zone);
         hero()->setLifeMax(s.lifeMax);
         hero()->setLife(s.life);
@@ -295,9 +317,23 @@ TEST_F(JaugesTest, Screenshots) {
         jauges->setBossMode(s.boss ? 1 : 0);
         jauges->setBossLife(7);
         for (int i = 0; i < 60; i++) {
-            SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 40, 72, 48));
+            SDL_FillRect(screen, nullptr, ground);
             jauges->draw(screen);
         }
-        EXPECT_TRUE(savePng(screen, out + "/hud/" + s.name + ".png")) << s.name;
+        EXPECT_GT(drawn(hearts), 0);
+        EXPECT_GT(drawn(coins), 0);
+        EXPECT_GT(drawn(item), 0);
+        EXPECT_EQ(s.lantern, drawn(magic) > 0);
+        EXPECT_EQ(s.keys > 0, drawn(keys) > 0);
+        EXPECT_EQ(s.boss, drawn(boss) > 0);
+        coinPictures.push_back(picture(coins));
+        heartPictures.push_back(picture(hearts));
+        if (keep) {
+            mkdir(keep, 0755);
+            EXPECT_TRUE(savePng(screen, std::string(keep) + "/hud-" + s.name + ".png"));
+        }
     }
+    EXPECT_NE(coinPictures[0], coinPictures[1]) << "5 and 999 coins look alike";
+    EXPECT_EQ(coinPictures[1], coinPictures[3]);
+    EXPECT_NE(heartPictures[0], heartPictures[1]) << "3 full hearts and 7 of 14 look alike";
 }

@@ -42,6 +42,21 @@ const int OffBottles = 344, OffMonsters = 356, OffDungeon = 568, OffFlags = 712,
 
 class JoueurSave : public HeroWorld {
 protected:
+    // The dungeons these tests save in need a map, or a loaded game would
+    // start at the home.
+    void prepareMaps() override {
+        HeroWorld::prepareMaps();
+        for (int zone : {12, 14, 16}) {
+            FILE* f = std::fopen(Terrain::mapFileName(zone).c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fprintf(f, "5120 2400\n");
+            std::fclose(f);
+        }
+    }
+    void removeMaps() override {
+        for (int zone : {12, 14, 16}) std::remove(Terrain::mapFileName(zone).c_str());
+        HeroWorld::removeMaps();
+    }
     // A record with something in every part of the file.
     void fill(Joueur* j) {
         j->setLifeMax(14);
@@ -328,15 +343,19 @@ TEST_F(JoueurSave, RandomFilesAlwaysGiveAPlayableHero) {
         EXPECT_LE(j->getMagic(), j->getMagicMax());
         EXPECT_GE(j->getCoins(), 0);
         EXPECT_LE(j->getCoins(), 999);
-        EXPECT_GE(j->getSelectedItem(), 0);
-        EXPECT_LE(j->getSelectedItem(), 11);
         for (int i = 0; i < 3; i++) {
             EXPECT_GE(j->bottle(i), 0);
             EXPECT_LE(j->bottle(i), 4);
         }
         const int sword = j->getSwordLevel();
         EXPECT_TRUE(sword == 0 || sword == 1 || sword == 3 || sword == 5) << sword;
-        EXPECT_GE(j->heartPiecesShown(), 0);
+        EXPECT_GE(j->heartPieceCount(), 0);
+        EXPECT_LE(j->heartPieceCount(), static_cast<int>(Joueur::HeartCount) - 8);
+        EXPECT_LE(j->crystalCount(), static_cast<int>(Joueur::CrystalCount));
+        for (int d = 0; d < Joueur::DungeonCount; d++) {
+            EXPECT_GE(j->dungeonItem(d, 3), 0);
+            EXPECT_LE(j->dungeonItem(d, 3), 99);
+        }
         EXPECT_GE(j->getDeaths(), 0);
         // The hero can be drawn and stepped there.
         SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0xff0000, 0xff00, 0xff, 0);

@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "overlays/Plan.h"
 #include "screens/Bestiaire.h"
@@ -239,6 +240,9 @@ TEST_F(ModeTest, StoryPagesFollowTheTextsUntilTheNight) {
     press(SDLK_RETURN);
     press(SDLK_RETURN);
     ASSERT_EQ(Manette::Intro, manette->getMode());
+    // The story is the chain 228..232, one picture per text; a broken chain
+    // ends the story early or never reaches the night.
+    std::vector<int> seen = {partie->getDialogue()->getTextId()};
     int texts = 0;
     for (int i = 0; i < 200 && manette->getMode() == Manette::Intro; i++) {
         int id = partie->getDialogue()->getTextId();
@@ -246,9 +250,12 @@ TEST_F(ModeTest, StoryPagesFollowTheTextsUntilTheNight) {
         press(SDLK_RETURN);
         if (manette->getMode() == Manette::Intro && partie->getDialogue()->getTextId() != id) {
             texts++;
+            seen.push_back(partie->getDialogue()->getTextId());
             EXPECT_EQ(page + 1, manette->getIntroPage());
         }
     }
     EXPECT_EQ(Manette::Night, manette->getMode());
+    EXPECT_EQ((std::vector<int>{228, 229, 230, 231, 232}), seen);
+    EXPECT_EQ(4, texts);
     EXPECT_EQ(texts, manette->getIntroPage());
 }

@@ -12,6 +12,15 @@ TEST(Plateforme, RandomIsRepeatableForASeed) {
     Plateforme::seedRandom(7);
     for (int v : first) EXPECT_EQ(v, Plateforme::random());
     for (int v : first) EXPECT_GE(v, 0);
+    // A generator, not a constant: the values differ along a run and from
+    // one seed to another.
+    int distinct = 0;
+    for (int i = 1; i < 8; i++) distinct += first[i] != first[0];
+    EXPECT_GT(distinct, 0);
+    Plateforme::seedRandom(8);
+    int same = 0;
+    for (int v : first) same += Plateforme::random() == v;
+    EXPECT_LT(same, 8);
 }
 
 TEST(Plateforme, HeadlessClockMovesOnlyWhenAdvanced) {

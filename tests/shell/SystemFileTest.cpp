@@ -83,12 +83,13 @@ TEST_F(SystemFileTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(old, shelltest::readBytes(tmp.file("system.dat")));
 }
 
-TEST_F(SystemFileTest, NoSaveDirectoryIsNotAnError) {
-    Joueur::setSaveDirectory(tmp.dir() + "missing/");
-    manette->saveSystemFile();
-    EXPECT_FALSE(std::filesystem::exists(tmp.file("missing")));
+TEST_F(SystemFileTest, AMissingSaveFolderIsCreated) {
+    Joueur::setSaveDirectory(tmp.dir() + "missing/deeper/");
+    audio->setMusicVolume(40);
+    EXPECT_TRUE(manette->saveSystemFile());
+    EXPECT_TRUE(std::filesystem::exists(tmp.file("missing/deeper/system.dat")));
     restart();
-    EXPECT_EQ(32, audio->getMusicVolume());
+    EXPECT_EQ(40, audio->getMusicVolume());
     Joueur::setSaveDirectory(tmp.dir());
 }
 

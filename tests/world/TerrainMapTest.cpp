@@ -134,9 +134,11 @@ TEST_F(MapReader, ShortOrDamagedFilesKeepTheClearedGridsForWhatTheyLack) {
     EXPECT_TRUE(terrain->loadMap(3));
     EXPECT_EQ(terrain->getTileAt(0, 0), 0);
 
-    // A missing file clears the grids and keeps the previous size.
+    // A missing file clears the grids and the size: nothing of the last
+    // zone is left to be mistaken for this one.
     EXPECT_FALSE(terrain->loadMap(4));
-    EXPECT_EQ(terrain->getWidth(), 16);
+    EXPECT_EQ(terrain->getWidth(), 0);
+    EXPECT_EQ(terrain->getHeight(), 0);
     EXPECT_FALSE(anyTrace());
 }
 

@@ -147,6 +147,7 @@ class Piece:
         self.length_ticks = 0
         self.seconds = 0.0
         self.tempo_map = []  # (tick, bpm)
+        self.section_starts = []  # (tick, section name), in playing order
 
     @property
     def bar_quarters(self):
@@ -527,9 +528,11 @@ def render(piece):
     tick = 0
     seconds = 0.0
     piece.tempo_map = []
+    piece.section_starts = []
     for sname in piece.form:
         if sname not in piece.sections:
             raise NotationError("unknown section " + sname)
+        piece.section_starts.append((tick, sname))
         sec = piece.sections[sname]
         for key in sec.lines:
             if key != "chords" and key not in names:

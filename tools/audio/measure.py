@@ -9,8 +9,8 @@ measured as the cosine of their mel-band level maps (dB above a floor 30 dB
 under each effect's loudest cell, 10 ms frames in real time, so length,
 rhythm, pitch and colour all count).
 
-Music: the notes of each track read from a piece, split into the first and
-the second half of its form, to tell how much of the second half repeats the
+Music: the notes a piece strikes, split into the first and the second half
+of its form, to tell how much of the second half only replays bars of the
 first note for note.
 """
 import math
@@ -76,31 +76,38 @@ def closest_pairs(maps):
 # ------------------------------------------------------------------ music
 
 def form_halves(piece):
-    """(first, second): the tick spans of the two halves of the piece's form,
-    split at the section boundary nearest the middle; None for a piece of
-    one section."""
-    bounds = [0]
-    bar_ticks = int(round(piece.bar_quarters * 480))
-    for start, _ in piece.section_starts[1:]:
-        bounds.append(start)
-    if len(bounds) < 2:
+    """((0, mid), (mid, end)): the tick spans of the two halves of a piece,
+    split at the section boundary nearest its middle; None for a piece of one
+    section."""
+    bounds = [start for start, _ in piece.section_starts[1:]]
+    if not bounds:
         return None
     end = piece.length_ticks
-    mid = min(bounds[1:], key=lambda b: abs(2 * b - end))
-    assert mid % bar_ticks == 0
+    mid = min(bounds, key=lambda b: abs(2 * b - end))
     return (0, mid), (mid, end)
 
 
-def repeated_share(piece, track):
-    """Share of the notes of the second half of `track` (start relative to the
-    half, pitch, length) that the first half already plays at the same place,
-    or None when the piece has no halves or the track is silent in them."""
-    halves = form_halves(piece)
-    if halves is None:
-        return None
+def repeated_share(notes, halves, bar):
+    """Share of the notes struck in the second half that lie in bars copied
+    note for note (same places in the bar, same pitches) from some bar of the
+    first half: 1.0 when the second half only replays bars of the first.
+    None when either half is silent. notes: (tick, pitch) pairs; bar: ticks."""
+    def bars(a, b):
+        out = {}
+        for t, p in notes:
+            if a <= t < b:
+                start = a + (t - a) // bar * bar
+                out.setdefault(start, set()).add((t - start, p))
+        return [frozenset(v) for v in out.values()]
+
     (a0, a1), (b0, b1) = halves
-    first = {(s - a0, p, ln) for s, ln, p, _ in track.events if a0 <= s < a1}
-    second = [(s - b0, p, ln) for s, ln, p, _ in track.events if b0 <= s < b1]
-    if not second or not first:
+    first = set(bars(a0, a1))
+    second = bars(b0, b1)
+    if not first or not second:
         return None
-    return sum(1 for n in second if n in first) / len(second)
+    return sum(len(c) for c in second if c in first) / sum(len(c) for c in second)
+
+
+def track_notes(tracks):
+    """The (tick, pitch) of every note the tracks strike, as the MIDI file has them."""
+    return [(s, p) for t in tracks for s, _, p, _ in t.events]

@@ -101,19 +101,29 @@ def spectrogram_sheet(decoded, path):
 
 def music_pages(review):
     lines = ["# Music: how much of each second half repeats the first", "",
-             "Share of the second half's notes that the first half plays at the same place,",
-             "with the same pitch and length (1.00 = a note-for-note copy).", "",
-             "| Piece | Tempo | Meter | Track | Instrument | Repeated |", "|---|---|---|---|---|---|"]
+             "Share of the notes of the second half that lie in bars copied note for note",
+             "from some bar of the first half (1.00 = the second half only replays the first).", "",
+             "| Piece | Tempo | Meter | Lead | Accompaniment | Drums | Repeated per track |",
+             "|---|---|---|---|---|---|---|"]
     pieces = {}
+
+    def share(piece, tracks):
+        halves = measure.form_halves(piece)
+        v = (measure.repeated_share(measure.track_notes(tracks), halves, int(piece.bar_quarters * music.PPQ))
+             if halves and tracks else None)
+        return "-" if v is None else "%.2f" % v
+
     for name in MUSIC_NAMES:
         piece = music.parse(os.path.join(MUSIC_SOURCES, name + ".txt"))
         pieces[name] = piece
-        for t in piece.tracks:
-            share = measure.repeated_share(piece, t)
-            inst = "drums" if t.drums else music.GM_PROGRAMS[t.program]
-            lines.append("| %s | %g | %d/%d | %s | %s | %s |" % (
-                name, piece.tempo, piece.meter[0], piece.meter[1], t.name, inst,
-                "-" if share is None else "%.2f" % share))
+        lead = [t for t in piece.tracks if t.part == "lead"]
+        accomp = [t for t in piece.tracks if t.part != "lead" and not t.drums]
+        drums = [t for t in piece.tracks if t.drums]
+        per = ", ".join("%s (%s) %s" % (t.name, "drums" if t.drums else music.GM_PROGRAMS[t.program],
+                                        share(piece, [t])) for t in piece.tracks)
+        lines.append("| %s | %g | %d/%d | %s | %s | %s | %s |" % (
+            name, piece.tempo, piece.meter[0], piece.meter[1], share(piece, lead),
+            share(piece, accomp), share(piece, drums), per))
     with open(os.path.join(review, "music-halves.md"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 

@@ -87,8 +87,8 @@ class SoundEffects(unittest.TestCase):
                 self.assertLess(np.max(np.abs(x)), 0.98, "clips")
 
     def test_loudness_by_role(self):
-        for role, spec in self.roles.items():
-            self.assertTrue(QUIETEST_ROLE <= spec["level"] <= LOUDEST_ROLE, role)
+        for role, table in self.roles.items():
+            self.assertTrue(QUIETEST_ROLE <= table["level"] <= LOUDEST_ROLE, role)
         for name in GAME_SOUNDS:
             with self.subTest(name):
                 role = self.recipes[name]["role"]

@@ -160,6 +160,11 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
     std::fprintf(f, "  \"playCalls\": %d,\n", manette->getPlayCalls());
     std::fprintf(f, "  \"volumes\": [%d, %d],\n", audio->getMusicVolume(), audio->getSoundVolume());
     std::fprintf(f, "  \"music\": {\"current\": %d, \"special\": %d},\n", audio->getCurrentMusic(), audio->getSpecialMusic());
+    std::fprintf(f, "  \"musicLoaded\": %s,\n", audio->isMusicLoaded() ? "true" : "false");
+    int soundsLoaded = 0;
+    for (int i = 0; i < Audio::SoundCount; i++)
+        if (audio->getSoundChunkVolume(i) >= 0) soundsLoaded++;
+    std::fprintf(f, "  \"soundsLoaded\": %d,\n", soundsLoaded);
     std::fprintf(f, "  \"lastSounds\": [");
     for (int i = 0; i < audio->getFrameSoundCount(); i++)
         std::fprintf(f, "%s%d", i ? ", " : "", audio->getFrameSound(i));

@@ -148,6 +148,36 @@ class SheetTest(unittest.TestCase):
         img = self.images["logos/arbre.png"]
         self.assertEqual(img.crop((96, 0, 128, 48)).tobytes(), img.crop((0, 0, 32, 48)).tobytes())
 
+    def test_results_background_is_a_scene_the_text_reads_over(self):
+        import numpy as np
+        tile = self.images["logos/arbre.png"]
+        # the results screen as the game composes it, copies at x 0, 96, 192
+        # and every 48 rows down
+        screen = Image.new("RGB", (320, 240))
+        for y in range(0, 289, 48):
+            for x in (0, 96, 192):
+                screen.paste(tile, (x, y))
+        rgb = np.asarray(screen).astype(np.float64)
+        lum = 0.299 * rgb[..., 0] + 0.587 * rgb[..., 1] + 0.114 * rgb[..., 2]
+        # the white, ink-edged letters need a dark, quiet ground on every line
+        for y in (10, 30, 50, 70, 90, 110, 130, 170, 190, 210):
+            band = lum[y:y + 16, 10:310]
+            self.assertLess(band.mean(), 95, "line at y %d sits on a bright ground" % y)
+            self.assertLess(np.percentile(band, 95), 150, "bright patches behind the line at y %d" % y)
+        # a picture, not a pattern: the 96 x 48 repeat holds no smaller one,
+        # and it meets its own copies without a seam
+        a = np.asarray(tile).astype(np.int64)[:, :96]
+        for dx in range(0, 96, 4):
+            for dy in range(0, 48, 4):
+                if dx or dy:
+                    same = np.mean(np.all(a == np.roll(np.roll(a, dy, 0), dx, 1), axis=2))
+                    self.assertLess(same, 0.5, "repeats itself at a shift of (%d, %d)" % (dx, dy))
+        self.assertGreaterEqual(len(set(tile.getdata())), 8)
+        inner_rows = np.mean(np.abs(a[1:] - a[:-1]))
+        inner_cols = np.mean(np.abs(a[:, 1:] - a[:, :-1]))
+        self.assertLess(np.mean(np.abs(a[0] - a[-1])), 1.6 * inner_rows, "seam between stacked copies")
+        self.assertLess(np.mean(np.abs(a[:, 0] - a[:, -1])), 1.6 * inner_cols, "seam between side-by-side copies")
+
     def test_story_layers_tile(self):
         # the story background copies 16x16 areas of fond2 at (16-k, k) and
         # 32x32 areas of fond1 at (c, c): both must repeat with that period

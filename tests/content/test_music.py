@@ -5,7 +5,9 @@ MIDI file the game asks for: its structure read back byte by byte (length,
 tempo, bar and note-off at the loop point), then a render through FluidSynth
 (Debian package fluidsynth) with the General MIDI soundfont the game uses
 (fluid-soundfont-gm): it must sound, from its first seconds to its loop point,
-and last as long as its source says."""
+and last as long as its source says. Read from the MIDI events: every piece's
+second half develops its first (lead and accompaniment alike, not a copy note
+for note), and each dungeon's piece has a character of its own."""
 import concurrent.futures
 import os
 import subprocess
@@ -22,6 +24,7 @@ SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, "tools", "audio"))
 
+import measure  # noqa: E402
 import music  # noqa: E402
 
 # Every file of the place and special music tables.
@@ -30,6 +33,13 @@ Donjon2 DSecret DFinal Home Cave Fee Potion Bar Magasin Jeu Titre Selection Debu
 Mort Epee BossF Fin Boss""".split()
 JINGLES = {"Mort", "Epee"}  # short pieces; everything else plays for a minute or more
 RATE = 22050
+# The most of a second half that may lie in bars replayed note for note from
+# the first half: for the tune, the accompaniment as a whole, any one
+# accompanying track, and the drums (whose grooves may keep more of their beat).
+REPEAT_LIMITS = {"lead": 0.3, "accompaniment": 0.25, "track": 0.35, "drums": 0.5}
+# One piece per dungeon music of the place table: forest, water and mountain
+# temples; desert; dark, fire and ice temples; hidden; castle.
+DUNGEON_MUSIC = ["Donjon1", "DDesert", "Donjon2", "DSecret", "DFinal"]
 
 
 def read_smf(path):
@@ -97,6 +107,16 @@ def render(mid, wav):
     return rate, x.reshape(-1, channels).mean(axis=1)
 
 
+def struck_notes(tracks):
+    """channel -> [(tick, pitch)] of every note-on of the MIDI tracks."""
+    notes = {}
+    for events in tracks:
+        for tick, st, data in events:
+            if st & 0xF0 == 0x90 and data[1] > 0:
+                notes.setdefault(st & 0x0F, []).append((tick, data[0]))
+    return notes
+
+
 def rms(x):
     return float(np.sqrt(np.mean(x ** 2))) if len(x) else 0.0
 
@@ -152,6 +172,65 @@ class Music(unittest.TestCase):
                 self.assertGreaterEqual(len(voiced), 3)
                 drum_tracks = [t for t in piece.tracks if t.drums]
                 self.assertEqual(9 in voiced, bool(drum_tracks and any(t.events for t in drum_tracks)))
+
+    def test_second_half_develops_lead_and_accompaniment(self):
+        for name in GAME_MUSIC:
+            piece = self.sources[name]
+            halves = measure.form_halves(piece)
+            if name in JINGLES:  # a fanfare or a lament states its tune once
+                continue
+            with self.subTest(name):
+                _, division, tracks = read_smf(self.files[name])
+                notes = struck_notes(tracks[1:])
+                bar = division * piece.meter[0] * 4 // piece.meter[1]
+
+                def share(tracks):
+                    return measure.repeated_share([n for t in tracks for n in notes.get(t.channel, [])], halves, bar)
+
+                lead = [t for t in piece.tracks if t.part == "lead"]
+                accompaniment = [t for t in piece.tracks if t.part != "lead" and not t.drums]
+                self.assertTrue(lead and accompaniment, "needs a lead and an accompaniment")
+                self.assertIsNotNone(share(lead), "the tune is silent in one half")
+                self.assertLessEqual(share(lead), REPEAT_LIMITS["lead"], "the tune repeats")
+                self.assertLessEqual(share(accompaniment), REPEAT_LIMITS["accompaniment"],
+                                     "the accompaniment repeats")
+                for t in accompaniment:
+                    s = share([t])
+                    if s is not None:
+                        self.assertLessEqual(s, REPEAT_LIMITS["track"], "%s repeats" % t.name)
+                drums = [t for t in piece.tracks if t.drums]
+                s = share(drums) if drums else None
+                if s is not None:
+                    self.assertLessEqual(s, REPEAT_LIMITS["drums"], "the drums repeat")
+
+    def test_each_dungeon_has_its_own_character(self):
+        looks = {}
+        for name in DUNGEON_MUSIC:
+            piece = self.sources[name]
+            notes = struck_notes(read_smf(self.files[name])[2][1:])
+            pitched = [p for t in piece.tracks if not t.drums for _, p in notes.get(t.channel, [])]
+            counts = np.bincount([p % 12 for p in pitched], minlength=12)
+            bar = int(piece.bar_quarters * 480)
+            beat = [(tick % bar, p) for t in piece.tracks if t.drums for tick, p in notes.get(t.channel, [])]
+            looks[name] = {
+                "pulse": (piece.meter, piece.tempo),
+                "lead": {t.program for t in piece.tracks if t.part == "lead"},
+                "band": {t.program for t in piece.tracks if not t.drums},
+                "scale": frozenset(np.argsort(counts)[-7:].tolist()),
+                "beat": set(beat),
+            }
+        for i, a in enumerate(DUNGEON_MUSIC):
+            for b in DUNGEON_MUSIC[i + 1:]:
+                with self.subTest("%s / %s" % (a, b)):
+                    la, lb = looks[a], looks[b]
+                    (ma, ta), (mb, tb) = la["pulse"], lb["pulse"]
+                    self.assertTrue(ma != mb or abs(ta - tb) >= 8, "the same pulse")
+                    self.assertFalse(la["lead"] & lb["lead"], "the same lead instrument")
+                    self.assertLessEqual(len(la["band"] & lb["band"]), len(la["band"] | lb["band"]) // 3,
+                                         "mostly the same instruments")
+                    self.assertNotEqual(la["scale"], lb["scale"], "the same mode and key")
+                    shared = len(la["beat"] & lb["beat"]) / max(1, len(la["beat"] | lb["beat"]))
+                    self.assertLess(shared, 0.5, "the same drum rhythm")
 
     def test_renders_with_sound_for_its_whole_length(self):
         def job(name):

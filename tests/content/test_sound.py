@@ -3,8 +3,9 @@
 """Builds the sound effects from their recipes into a scratch directory, decodes
 every one with oggdec (Debian package vorbis-tools) and checks what the game
 needs of it: the file names of the game's sound table, 22050 Hz, a length in the
-range its recipe promises, a level that is heard but never clips, no silence
-left at either end, and the same bytes on every build."""
+range its recipe promises, the loudness of its role without clipping, no two
+effects that sound alike, no silence left at either end, and the same bytes on
+every build."""
 import os
 import subprocess
 import sys
@@ -18,6 +19,10 @@ import numpy as np
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.join(ROOT, "tools", "audio", "build.py")
 RECIPES = os.path.join(ROOT, "content", "sound", "effects.toml")
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(ROOT, "tools", "audio"))
+
+import measure  # noqa: E402
 
 # The game's sound table, id order: the files it loads at start.
 GAME_SOUNDS = """text menu1 menu2 menu3 menu4 timewarp tombe hitenemy killenemy surprise
@@ -26,6 +31,14 @@ SwordCharging Sword360 shoot hookshot stamp magic burn hammer plouf danger hurt 
 lance casse charge buisson pousse""".split()
 
 SILENCE = 10 ** (-40 / 20)  # -40 dB
+# Effects of one role stay within this many dB of the role's level, every role
+# is heard over the music and none is loud enough to startle.
+ROLE_BAND = 1.5
+QUIETEST_ROLE, LOUDEST_ROLE = -27.0, -14.0
+# Likeness (tools/audio/measure.py) above which two effects are near twins:
+# the old hammer and bomb-set-down sounds measured 0.78, the door and the
+# pushed block 0.91.
+TWINS = 0.75
 
 
 def build(out):
@@ -50,6 +63,7 @@ class SoundEffects(unittest.TestCase):
         build(cls.out)
         with open(RECIPES, "rb") as f:
             cls.recipes = tomllib.load(f)
+        cls.roles = cls.recipes.pop("roles")
         cls.decoded = {name: decode(os.path.join(cls.out, "sound", name + ".ogg"), cls.tmp.name)
                        for name in GAME_SOUNDS}
 
@@ -70,10 +84,22 @@ class SoundEffects(unittest.TestCase):
                 seconds = len(x) / rate
                 low, high = self.recipes[name]["length"]
                 self.assertTrue(low <= seconds <= high, "%.3f s not in %s..%s" % (seconds, low, high))
-                peak = np.max(np.abs(x))
-                self.assertLess(peak, 0.98, "clips")
-                self.assertGreater(peak, 0.2, "too quiet to hear over the music")
-                self.assertGreater(np.sqrt(np.mean(x ** 2)), 0.01, "almost silent")
+                self.assertLess(np.max(np.abs(x)), 0.98, "clips")
+
+    def test_loudness_by_role(self):
+        for role, table in self.roles.items():
+            self.assertTrue(QUIETEST_ROLE <= table["level"] <= LOUDEST_ROLE, role)
+        for name in GAME_SOUNDS:
+            with self.subTest(name):
+                role = self.recipes[name]["role"]
+                level = measure.rms_db(self.decoded[name][2])
+                self.assertLessEqual(abs(level - self.roles[role]["level"]), ROLE_BAND,
+                                     "%.1f dBFS RMS, role %s wants %.1f" % (level, role, self.roles[role]["level"]))
+
+    def test_no_two_effects_sound_alike(self):
+        maps = {name: measure.level_map(self.decoded[name][2]) for name in GAME_SOUNDS}
+        twins = [(round(c, 3), a, b) for c, a, b in measure.closest_pairs(maps) if c > TWINS]
+        self.assertEqual(twins, [])
 
     def test_trimmed_of_silence(self):
         for name in GAME_SOUNDS:
@@ -88,7 +114,7 @@ class SoundEffects(unittest.TestCase):
         rate, _, blip = self.decoded["text"]
         self.assertLessEqual(len(blip) / rate, 0.04)
         for loud in ("menu1", "textnext", "coin"):
-            self.assertLess(np.max(np.abs(blip)), np.max(np.abs(self.decoded[loud][2])))
+            self.assertLess(measure.rms_db(blip), measure.rms_db(self.decoded[loud][2]) - 2.0)
 
     def test_menu_sounds_differ(self):
         # confirm rises, back falls, cursor is a short tick: compare their pitch over time

@@ -154,3 +154,33 @@ TEST_F(EcransGame, PieceOfHeartShowsTheQuartersTaken) {
     }
     SDL_FreeSurface(source);
 }
+
+TEST_F(EcransGame, ResultsLinesStandOutOnTheForest) {
+    SDL_Surface* picture = IMG_Load("data/images/logos/arbre.png");
+    if (!picture) GTEST_SKIP() << "data/images/logos/arbre.png is not built";
+    finish(saveFile(9000, {{56, 3}}));
+    SDL_Surface* shown = jeu->getEcrans()->getPrepared();
+    ASSERT_NE(nullptr, shown);
+    SDL_Surface* tile = SDL_ConvertSurface(picture, shown->format, SDL_SWSURFACE);
+    SDL_FreeSurface(picture);
+    auto at = [](SDL_Surface* s, int x, int y) {
+        return ((Uint32*)((Uint8*)s->pixels + y * s->pitch))[x] & 0xffffff;
+    };
+    // Between the lines the forest shows whole, from the last copy over each
+    // pixel; on each line the white letters stand on it.
+    int differ = 0;
+    for (int y = 150; y < 168; y++)
+        for (int x = 0; x < 320; x++) {
+            int copyX = x < 96 ? 0 : x < 192 ? 96 : 192;
+            if (at(shown, x, y) != at(tile, x - copyX, y % 48)) differ++;
+        }
+    EXPECT_EQ(0, differ);
+    const Uint32 white = SDL_MapRGB(shown->format, 255, 255, 255) & 0xffffff;
+    for (int line : {10, 30, 50, 70, 90, 110, 130, 170}) {
+        int letters = 0;
+        for (int y = line; y < line + 16; y++)
+            for (int x = 0; x < 320; x++) letters += at(shown, x, y) == white;
+        EXPECT_GT(letters, 20) << "line at y " << line;
+    }
+    SDL_FreeSurface(tile);
+}

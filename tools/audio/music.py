@@ -6,6 +6,7 @@ content/music/README.md) and writer of standard MIDI files (format 1).
 parse(path) -> Piece; piece.seconds is the playing length of one pass;
 midi_bytes(piece) -> the .mid file, the same bytes on every run.
 """
+import copy
 import re
 
 PPQ = 480  # ticks per quarter note
@@ -120,6 +121,9 @@ class Track:
         self.low = parse_pitch(options.get("low", "C3"))
         self.center = parse_pitch(options.get("center", "G4"))
         self.octave_shift = int(options.get("shift", 0))
+        self.part = options.get("part", "accompaniment")
+        if self.part not in ("lead", "accompaniment"):
+            raise NotationError("part is lead or accompaniment, not " + self.part)
         self.pattern = pattern  # (step, tokens) or None
         self.channel = 0
         self.events = []  # (start tick, length ticks, note, velocity)
@@ -147,6 +151,7 @@ class Piece:
         self.length_ticks = 0
         self.seconds = 0.0
         self.tempo_map = []  # (tick, bpm)
+        self.section_starts = []  # (tick, section name), in playing order
 
     @property
     def bar_quarters(self):
@@ -404,6 +409,8 @@ def degree_pitch(chord, token, track):
     if token == "b":
         return track.low + ((bass - track.low) % 12)
     tones = sorted(i for i in iv if i < 12)
+    if not token.isdigit():
+        raise NotationError("pattern token %s" % token)
     d = int(token)
     table = {1: tones[0], 3: tones[1 % len(tones)], 5: tones[2 % len(tones)] if len(tones) > 2 else 7,
              7: tones[3] if len(tones) > 3 else 12, 8: 12, 9: 14,
@@ -492,6 +499,31 @@ def hash_jitter(*values):
     return (h >> 8) % 7 - 3
 
 
+PATTERN_OPTIONS = {"low": parse_pitch, "center": parse_pitch, "shift": int, "vel": int}
+PATTERN_FIELDS = {"low": "low", "center": "center", "shift": "octave_shift", "vel": "velocity"}
+
+
+def section_pattern(track, tokens):
+    """`pattern [low=.. center=.. shift=.. vel=..] STEP TOKENS` -> (track to play it
+    with, (step, tokens)): the options move the pattern for this section only."""
+    voice = track
+    while tokens and "=" in tokens[0]:
+        key, _, value = tokens[0].partition("=")
+        if key not in PATTERN_OPTIONS:
+            raise NotationError("pattern option " + key)
+        parsed = PATTERN_OPTIONS[key](value)
+        if parsed is None:
+            raise NotationError("pattern option %s=%s" % (key, value))
+        if voice is track:
+            voice = copy.copy(track)
+        setattr(voice, PATTERN_FIELDS[key], parsed)
+        tokens = tokens[1:]
+    step = parse_duration(tokens[0]) if tokens else None
+    if step is None:
+        raise NotationError("pattern needs a step")
+    return voice, (step, tokens[1:])
+
+
 def track_events(piece, track, sec, spans, bar):
     """What one track plays in one section: (events, length or None), or None."""
     line = sec.lines.get(track.name)
@@ -500,7 +532,8 @@ def track_events(piece, track, sec, spans, bar):
     if track.drums and line is not None:
         return groove_line(line, piece)
     if line is not None and line[:1] == ["pattern"]:
-        return pattern_events(track, (parse_duration(line[1]), line[2:]), spans), None
+        voice, pattern = section_pattern(track, line[1:])
+        return pattern_events(voice, pattern, spans), None
     if line is not None:
         return notes_line(line, piece.motifs, sec.transpose, bar, track.velocity)
     if track.pattern is not None and spans:
@@ -527,9 +560,11 @@ def render(piece):
     tick = 0
     seconds = 0.0
     piece.tempo_map = []
+    piece.section_starts = []
     for sname in piece.form:
         if sname not in piece.sections:
             raise NotationError("unknown section " + sname)
+        piece.section_starts.append((tick, sname))
         sec = piece.sections[sname]
         for key in sec.lines:
             if key != "chords" and key not in names:

@@ -5,8 +5,10 @@ into mono 16-bit 22050 Hz samples, deterministically.
 
 A recipe is a list of layers mixed together. Each layer is one oscillator or
 noise source with a pitch (fixed, swept, or a sequence of notes), an envelope,
-optional vibrato/tremolo and an optional filter. The mix is normalised to the
-recipe's peak, trimmed of leading and trailing silence and faded at the edges.
+optional vibrato/tremolo and an optional filter. The mix is trimmed of leading
+and trailing silence, faded at the edges and brought to the loudness of its
+role (an RMS level in dBFS from the [roles] table), its peaks softly held
+under the ceiling.
 """
 import math
 import tomllib
@@ -157,6 +159,40 @@ def render_layer(layer, seed):
     return x * envelope(layer, n) * layer.get("gain", 1.0)
 
 
+CEILING = 0.75  # -2.5 dBFS: the loudest sample, leaving the encoder room to overshoot
+
+
+def rms_db(x):
+    """Whole-effect RMS level in dBFS (what `sox FILE -n stats` calls RMS lev dB)."""
+    r = float(np.sqrt(np.mean(np.square(x)))) if len(x) else 0.0
+    return 20.0 * math.log10(r) if r > 0 else -200.0
+
+
+def soft_limit(x, ceiling):
+    """Leaves everything below half the ceiling alone and bends what is above
+    it smoothly towards the ceiling, which it never reaches."""
+    knee = 0.5 * ceiling
+    room = ceiling - knee
+    mag = np.abs(x)
+    over = mag > knee
+    out = x.copy()
+    out[over] = np.sign(x[over]) * (knee + room * np.tanh((mag[over] - knee) / room))
+    return out
+
+
+def level(mix, target_db, ceiling=CEILING):
+    """Scales the mix to the target RMS level; where that would push a peak past
+    the ceiling, the peaks are limited and the level raised again."""
+    target = 10.0 ** (target_db / 20.0)
+    y = mix * (target / 10.0 ** (rms_db(mix) / 20.0))
+    for _ in range(12):
+        if np.max(np.abs(y)) <= ceiling:
+            break
+        y = soft_limit(y, ceiling)
+        y *= target / 10.0 ** (rms_db(y) / 20.0)
+    return soft_limit(y, ceiling) if np.max(np.abs(y)) > ceiling else y
+
+
 def render(recipe, seed):
     layers = recipe["layer"]
     total = max(int(round((l.get("t", 0.0) + l["dur"]) * RATE)) for l in layers)
@@ -168,7 +204,7 @@ def render(recipe, seed):
     mix -= np.mean(mix)
     peak = np.max(np.abs(mix))
     if peak > 0:
-        mix *= recipe.get("peak", 0.7) / peak
+        mix /= peak
     # trim what is quieter than -60 dB at both ends, then fade 3 ms at each edge
     loud = np.nonzero(np.abs(mix) > 0.001)[0]
     if len(loud):
@@ -178,9 +214,23 @@ def render(recipe, seed):
         ramp = np.linspace(0.0, 1.0, fade, endpoint=False)
         mix[:fade] *= ramp
         mix[-fade:] *= ramp[::-1]
+    mix = level(mix, recipe["level"])
+    if abs(rms_db(mix) - recipe["level"]) > 0.5:
+        raise ValueError("%s cannot reach %.1f dBFS without clipping (it reaches %.1f): "
+                         "give it more sustain" % (recipe.get("name", "effect"), recipe["level"], rms_db(mix)))
     return np.round(mix * 32767.0).astype("<i2")
 
 
 def load_recipes(path):
+    """The effects of the file by name, each given the level of its role.
+    The [roles] table is not an effect."""
     with open(path, "rb") as f:
-        return tomllib.load(f)
+        table = tomllib.load(f)
+    roles = table.pop("roles", {})
+    for name, recipe in table.items():
+        role = recipe.get("role")
+        if role not in roles:
+            raise ValueError("effect %s: role %r is not in [roles]" % (name, role))
+        recipe["name"] = name
+        recipe["level"] = float(roles[role]["level"])
+    return table

@@ -316,19 +316,151 @@ def story_frame(img):
     D.hline(img, 0, 109, 320, "ink")
 
 
+ARBRE_W, ARBRE_H = 96, 48  # the results screen repeats the tile every 96 x 48 pixels
+
+
+def _wrapped(w, h, cx, cy, reach):
+    """The copies of a shape centred at (cx, cy) that touch a w x h tile that
+    wraps on all sides."""
+    return [(cx + dx, cy + dy) for dx in (-w, 0, w) for dy in (-h, 0, h)
+            if -reach <= cx + dx < w + reach and -reach <= cy + dy < h + reach]
+
+
+def _paint(img, cx, cy, reach, shade):
+    """Sets each pixel of the wrapping tile that shade(dx, dy) gives a colour
+    for, dx and dy measured from the shape's centre."""
+    w, h = img.size
+    for ox, oy in _wrapped(w, h, cx, cy, reach):
+        for y in range(int(oy - reach), int(oy + reach) + 2):
+            if not 0 <= y < h:
+                continue
+            for x in range(int(ox - reach), int(ox + reach) + 2):
+                if 0 <= x < w:
+                    c = shade(x + 0.5 - ox, y + 0.5 - oy, x, y)
+                    if c:
+                        img.putpixel((x, y), D.C(c))
+
+
+def _lit(dx, dy, r):
+    """How much a point of a round crown faces the moon, high in the top left:
+    0 in the crown's shadowed rim, 1 at its brightest spot."""
+    lx, ly = dx + 0.38 * r, dy + 0.38 * r
+    return max(0.0, 1.0 - math.hypot(lx, ly) / (1.25 * r))
+
+
+def _broadleaf(img, cx, cy, r, rnd):
+    """A leafy crown seen from above: lobes round a middle, each lobe lit on its
+    moon side, dithered from shadow to highlight."""
+    lobes = [(0.0, 0.0, 0.62 * r)]
+    n = 5 + rnd.randrange(3)
+    turn = rnd.random() * 2 * math.pi
+    for k in range(n):
+        a = turn + 2 * math.pi * k / n
+        lobes.append((0.5 * r * math.cos(a), 0.5 * r * math.sin(a), (0.42 + 0.1 * rnd.random()) * r))
+
+    def shade(dx, dy, x, y):
+        best = None
+        for lx, ly, lr in lobes:
+            if math.hypot(dx - lx, dy - ly) <= lr:
+                v = 0.55 * _lit(dx - lx, dy - ly, lr) + 0.45 * _lit(dx, dy, r)
+                best = v if best is None else max(best, v)
+        if best is None:
+            return None
+        # solid tones with a narrow dithered seam between them
+        t = best * 16 + (BAYER4[y % 4][x % 4] - 7.5) * 0.35
+        return "olive" if t > 13.0 else "moss" if t > 5.5 else "slate"
+    _paint(img, cx, cy, r + 1, shade)
+
+
+def _pine(img, cx, cy, r, rnd):
+    """A fir seen from above: an eight-pointed star of branches, bluish in the
+    moonlight, each branch lit on one flank."""
+    points = 6 + rnd.randrange(2)
+    turn = rnd.random() * 2 * math.pi
+
+    def shade(dx, dy, x, y):
+        d = math.hypot(dx, dy)
+        a = math.atan2(dy, dx) - turn
+        edge = r * (0.8 + 0.2 * math.cos(points * a))
+        if d > edge:
+            return None
+        if d < 1.2:
+            return "bark" if d < 0.8 else "slate"
+        flank = math.sin(points * a)
+        v = _lit(dx, dy, r) + (0.22 if flank < 0 else -0.18)
+        t = v * 16 + (BAYER4[y % 4][x % 4] - 7.5) * 0.35
+        return "teal" if t > 13.5 else "sea" if t > 6.0 else "indigo"
+    _paint(img, cx, cy, r + 1, shade)
+
+
+def _shadow(img, cx, cy, r):
+    """The crown's shadow on the ground, thrown down and right by the moon."""
+    def shade(dx, dy, x, y):
+        return "ink" if math.hypot(dx - 0.3 * r, dy - 0.35 * r) <= r else None
+    _paint(img, cx, cy, 1.5 * r + 1, shade)
+
+
 def build_arbre():
-    """Results tile, 128x48, with columns 96..127 equal to 0..31 so the
-    overlapping copies meet without a seam."""
+    """Results background: the old forest by night, seen from above as the
+    game sees its world. Oaks and firs crowd together with their shadows
+    between them; a few glades hold flowers and fireflies. The tile wraps on
+    all four sides (the screen repeats it every 96 x 48 pixels) and stays
+    dark enough that the white lettering of the results reads over it.
+    128 x 48, with columns 96..127 equal to 0..31 so the overlapping copies
+    meet without a seam."""
+    W, H = ARBRE_W, ARBRE_H
+    rnd = random.Random(96048)
+    base = px.new(W, H, "slate")
+    # the forest floor: moss and litter in the shadow of the trees
+    for y in range(H):
+        for x in range(W):
+            v = (math.sin(2 * math.pi * (x / 48.0 + y / 24.0)) + math.sin(2 * math.pi * (x / 32.0 - y / 48.0))) * 4
+            if v + BAYER4[y % 4][x % 4] > 13:
+                base.putpixel((x, y), D.C("mud"))
+            elif v + BAYER4[y % 4][x % 4] < -2:
+                base.putpixel((x, y), D.C("ink"))
+    # glades: grass, flowers and a stone or two, where no crown will fall
+    glades = [(22, 38), (71, 13)]
+    for gx, gy in glades:
+        def glade(dx, dy, x, y):
+            d = math.hypot(dx * 0.8, dy)
+            if d > 6.5:
+                return None
+            return "moss" if (d < 4.5 or BAYER4[y % 4][x % 4] > 7) else None
+        _paint(base, gx, gy, 8, glade)
+    # the trees: placed so that no two crowns sit closer than their sizes
+    # allow, measured across the wrap; the bigger ones first
+    trees = []
+    for attempt in range(900):
+        kind = "pine" if rnd.random() < 0.4 else "oak"
+        r = rnd.uniform(7.5, 12.5) if kind == "oak" else rnd.uniform(5.5, 8.5)
+        x, y = rnd.uniform(0, W), rnd.uniform(0, H)
+        ok = True
+        for tx, ty, tr, _ in trees + [(gx, gy, 4.0, None) for gx, gy in glades]:
+            ddx = min(abs(x - tx), W - abs(x - tx))
+            ddy = min(abs(y - ty), H - abs(y - ty))
+            if math.hypot(ddx, ddy) < 0.82 * (r + tr):
+                ok = False
+                break
+        if ok:
+            trees.append((x, y, r, kind))
+    for x, y, r, _ in trees:
+        _shadow(base, x, y, r)
+    # crowns from the top of the tile down, so each overlaps the one behind it
+    for x, y, r, kind in sorted(trees, key=lambda t: t[1]):
+        (_pine if kind == "pine" else _broadleaf)(base, x, y, r, random.Random(int(x * 97 + y * 13)))
+    # flowers in the glades, fireflies drifting over the canopy
+    for gx, gy in glades:
+        for k, (dx, dy) in enumerate(((-3, -1), (2, -2), (0, 2), (3, 1), (-1, 3), (-4, 2))):
+            D.put(base, (gx + dx) % W, (gy + dy) % H, ("rose", "orchid", "sand")[k % 3])
+        D.put(base, (gx + 1) % W, (gy - 4) % H, "stone")
+        D.put(base, (gx + 2) % W, (gy - 4) % H, "ash")
+    for fx, fy in ((8, 7), (41, 27), (58, 42), (87, 31), (33, 4)):
+        D.put(base, fx, fy, "sun")
+        for ddx, ddy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            if BAYER4[(fy + ddy) % 4][(fx + ddx) % 4] < 8:
+                D.put(base, (fx + ddx) % W, (fy + ddy) % H, "lime")
     img = px.new(128, 48)
-    base = px.new(96, 48, "ink")
-    for x in range(96):
-        for y in range(48):
-            if (x + 2 * y) % 7 == 0:
-                base.putpixel((x, y), D.C("slate"))
-    for i, (x, y, r) in enumerate(((16, 20, 12), (56, 30, 14), (84, 14, 10))):
-        for dx in (-96, 0, 96):
-            D.disc(base, x + dx, y, r, "moss")
-            D.disc(base, x + dx - 2, y - 2, r - 3, "mud")
     img.paste(base, (0, 0))
     img.paste(D.crop(base, 0, 0, 32, 48), (96, 0))
     return img

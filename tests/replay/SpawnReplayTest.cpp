@@ -12,7 +12,8 @@ TEST(ReplayTool, SpawnCreatesEntitiesThatTheStateLists) {
     replay::Script s;
     s.at(1, "spawn enemy 4 40 60");
     s.loadGame();
-    s.at(s.frame, "spawn enemy 1 100 60");
+    // A crystal switch: it never moves, so it stays where it was put.
+    s.at(s.frame, "spawn enemy 20 100 60");
     s.at(s.frame, "spawn pickup 1 60 80 0 0");
     s.at(s.frame, "spawn crate 1 120 100");
     s.wait(1);
@@ -22,7 +23,7 @@ TEST(ReplayTool, SpawnCreatesEntitiesThatTheStateLists) {
     EXPECT_NE(std::string::npos, r.err.find("no game to spawn into"));
     const replay::Json st = r.state("spawned.json");
     ASSERT_EQ(1u, st["enemies"].size());
-    EXPECT_EQ(1, st["enemies"][0]["type"].get<int>());
+    EXPECT_EQ(20, st["enemies"][0]["type"].get<int>());
     EXPECT_EQ(100, st["enemies"][0]["x"].get<int>());
     ASSERT_EQ(1u, st["crates"].size());
     EXPECT_EQ(120, st["crates"][0]["x"].get<int>());

@@ -374,3 +374,155 @@ TEST(EnemyDrops, ByTypeZoneRoomAndWhatTheHeroCanUse) {
         EXPECT_EQ(c.drop != 0, seen);
     }
 }
+
+// Zone 1 as it is: the soldier east of the hero walks into the sword. Each
+// stroke that lands takes one point of its three (sword level 1); the third
+// beats it, with the death sound, a defeat on record and, on most rolls, a
+// drop where it fell.
+TEST(EnemyHits, InZoneOneThreeStrokesBeatASoldierWhoLeavesItsDrop) {
+    bool dropped = false;
+    for (int seed = 1; seed <= 6 && !dropped; seed++) {
+        SCOPED_TRACE(seed);
+        fight::Fight f(fight::hero(1, 690, 432, Right, 1));
+        f.mapDir.clear();
+        f.s.record(200);
+        for (int k = 0; k < 10; k++) {
+            f.s.hold({"z"}, 2);
+            f.s.wait(16);
+        }
+        const replay::Run& r = f.play(seed);
+        ASSERT_TRUE(r.ok()) << r.err;
+        // The soldier placed at (720, 432).
+        const replay::Json first = r.frame(f.start);
+        int id = -1;
+        for (const auto& e : first["enemies"])
+            if (e["type"].get<int>() == 1 && std::abs(e["x"].get<int>() - 720) < 16 && e["y"].get<int>() > 400)
+                id = e["id"].get<int>();
+        ASSERT_GE(id, 0);
+        auto soldier = [&](const replay::Json& st) {
+            for (const auto& e : st["enemies"])
+                if (e["id"].get<int>() == id) return e;
+            return replay::Json();
+        };
+        std::vector<int> lives{3};
+        int death = -1;
+        for (int fr = f.start; fr < f.start + 200 && death < 0; fr++) {
+            const replay::Json st = r.frame(fr);
+            const int life = soldier(st)["life"].get<int>();
+            if (life == lives.back()) continue;
+            lives.push_back(life);
+            EXPECT_EQ(2, st["hero"]["action"].get<int>()) << "a stroke, frame " << fr;
+            if (life == 0) death = fr;
+        }
+        ASSERT_EQ((std::vector<int>{3, 2, 1, 0}), lives);
+        const replay::Json dead = r.frame(death);
+        const replay::Json before = soldier(dead);
+        EXPECT_TRUE(played(dead, 8));
+        EXPECT_EQ(1, dead["hero"]["monsters"][1].get<int>());
+        for (const auto& p : dead["pickups"]) {
+            const int kind = p["kind"].get<int>();
+            if (kind >= 9) continue;  // the pieces of heart of the zone
+            EXPECT_TRUE(kind == 6 || kind == 5 || kind == 3) << kind;
+            EXPECT_EQ(before["x"].get<int>(), p["x"].get<int>());
+            EXPECT_EQ(before["y"].get<int>() + 5, p["y"].get<int>());
+            dropped = true;
+        }
+    }
+    EXPECT_TRUE(dropped);
+}
+
+// The sword held after a stroke charges, one step every third frame;
+// released at 19 it does nothing, at 20 the hero spins, and the spin hits
+// with twice the sword's level.
+TEST(EnemyHits, ReleasedAtTwentyTheSwordSpinsAndHitsTwiceAsHard) {
+    auto held = [](int releaseAfter) {
+        fight::Fight f(fight::hero(2, 100, 200, Right, 3));
+        f.s.at(f.s.frame, "down z");
+        f.s.record(releaseAfter + 60);
+        f.s.wait(releaseAfter);
+        f.s.at(f.s.frame, "up z");
+        f.s.wait(60);
+        return f;
+    };
+    fight::Fight probe = held(100);
+    const replay::Run& p = probe.play();
+    ASSERT_TRUE(p.ok()) << p.err;
+    int at19 = -1, at20 = -1;
+    for (int fr = probe.start; fr < probe.start + 100; fr++) {
+        const int charge = p.frame(fr)["hero"]["charge"].get<int>();
+        if (charge == 19 && at19 < 0) at19 = fr;
+        if (charge == 20 && at20 < 0) at20 = fr;
+    }
+    ASSERT_GT(at19, 0);
+    ASSERT_GT(at20, at19);
+
+    for (bool twenty : {false, true}) {
+        SCOPED_TRACE(twenty);
+        const int release = (twenty ? at20 : at19) + 1;
+        fight::Fight f = held(release - probe.start);
+        // An ogre comes at him from the front as the sword is let go (had it
+        // touched the held sword, the charge would have been lost).
+        f.s.at(release, "spawn enemy 2 121 196");
+        const replay::Run& r = f.play();
+        ASSERT_TRUE(r.ok()) << r.err;
+        bool spun = false;
+        for (int fr = release; fr < release + 60; fr++) spun = spun || r.frame(fr)["hero"]["action"].get<int>() == 3;
+        EXPECT_EQ(twenty, spun);
+        const replay::Json end = r.frame(release + 30);
+        EXPECT_EQ(twenty ? 12 - 2 * 3 : 12, last(end, "enemies")["life"].get<int>());
+        EXPECT_EQ(0, end["hero"]["charge"].get<int>());
+    }
+}
+
+// Each guardian is beaten by a hero who faces it from the foot of its room
+// and strikes as it comes, with the sword and the defence he has by then;
+// it leaves its dungeon's crystal (the hidden temple's colossus nothing, the
+// demon king the sacred relic). The sun mask takes its own orbs sent back,
+// the demon king only the legendary sword: a lesser one just pushes him.
+TEST(EnemyGuardians, EachFallsToTheHeroOfItsDungeon) {
+    struct Case {
+        int type, zone, sword, pendants;
+        bool falls;
+        int drop;
+    } cases[] = {
+        {19, 12, 1, 0, true, 11}, {24, 13, 1, 0, true, 11}, {28, 14, 2, 0, true, 11},
+        {31, 15, 3, 0, true, 11}, {35, 16, 3, 0, true, 11}, {40, 17, 3, 1, true, 11},
+        {43, 18, 3, 1, true, 11}, {45, 19, 3, 1, true, 0},  {50, 20, 5, 1, true, 14},
+        {50, 20, 3, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(c.sword);
+        replay::SaveRecord save = fight::hero(c.zone, 152, 420, Up, c.sword);
+        save.shield(3);
+        for (int p = 0; p < 3; p++) save.pendant(p, c.pendants);
+        fight::Fight f(save);
+        f.s.at(f.s.frame, "spawn enemy " + std::to_string(c.type) + " 140 270");
+        for (int k = 0; k < 70; k++) {
+            if (c.type == 31) {
+                f.s.at(f.s.frame, attack(140, 270, 32, 32, 12, 2, Up));  // an orb sent back
+                f.s.wait(30);
+            } else {
+                f.s.hold({"z"}, 2);
+                f.s.wait(16);
+            }
+            if (k % 5 == 4) f.s.state("s" + std::to_string(k / 5) + ".json");
+        }
+        const replay::Run& r = f.play();
+        ASSERT_TRUE(r.ok()) << r.err;
+        int fell = -1;
+        for (int k = 0; k < 14 && fell < 0; k++)
+            if (last(r.state("s" + std::to_string(k) + ".json"), "enemies")["life"].get<int>() == 0) fell = k;
+        if (!c.falls) {
+            EXPECT_EQ(-1, fell);
+            EXPECT_EQ(100, last(r.state("s13.json"), "enemies")["life"].get<int>());
+            continue;
+        }
+        ASSERT_GE(fell, 0);
+        const replay::Json st = r.state("s" + std::to_string(fell) + ".json");
+        EXPECT_GT(st["hero"]["life"].get<int>(), 0);
+        EXPECT_EQ(1, st["hero"]["monsters"][c.type].get<int>());
+        ASSERT_EQ(c.drop ? 1u : 0u, st["pickups"].size());
+        if (c.drop) EXPECT_EQ(c.drop, st["pickups"][0]["kind"].get<int>());
+    }
+}

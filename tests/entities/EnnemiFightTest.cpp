@@ -523,6 +523,8 @@ TEST(EnemyGuardians, EachFallsToTheHeroOfItsDungeon) {
         EXPECT_GT(st["hero"]["life"].get<int>(), 0);
         EXPECT_EQ(1, st["hero"]["monsters"][c.type].get<int>());
         ASSERT_EQ(c.drop ? 1u : 0u, st["pickups"].size());
-        if (c.drop) EXPECT_EQ(c.drop, st["pickups"][0]["kind"].get<int>());
+        if (c.drop) {
+            EXPECT_EQ(c.drop, st["pickups"][0]["kind"].get<int>());
+        }
     }
 }

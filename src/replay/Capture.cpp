@@ -132,8 +132,7 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
         std::fprintf(f, "], \"monsters\": [");
         for (int i = 0; i < Joueur::MonsterCount; i++)
             std::fprintf(f, "%s%d", i ? ", " : "", joueur->monsterDefeated(i) ? 1 : 0);
-        std::fprintf(f, "], \"hurtTimer\": %d, \"entry\": [%d, %d]},\n", joueur->getHurtTimer(), joueur->getEntryX(),
-                     joueur->getEntryY());
+        std::fprintf(f, "]},\n");
     }
     if (const Jauges* jauges = partie->getJauges())
         std::fprintf(f, "  \"bossGauge\": {\"mode\": %d, \"life\": %d, \"lifeMax\": %d, \"slide\": %d},\n",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Fight.h"
+#include "../support/Picture.h"
 
 using fight::Down;
 using fight::Left;
@@ -525,6 +526,52 @@ TEST(EnemyGuardians, EachFallsToTheHeroOfItsDungeon) {
         ASSERT_EQ(c.drop ? 1u : 0u, st["pickups"].size());
         if (c.drop) {
             EXPECT_EQ(c.drop, st["pickups"][0]["kind"].get<int>());
+        }
+    }
+}
+
+// Every type is drawn where it stands: on a still field (zone 3 of the test
+// maps), eight at a time, each one's frame changes at least a fifth of its
+// rectangle from the empty field of the frame before. (The hand is drawn
+// only once it appears over the hero: its own test shows it.)
+TEST(EnemyDrawing, EveryTypeIsDrawnWhereItStands) {
+    std::vector<int> types;
+    for (int t = 1; t <= 52; t++)
+        if (t != 51) types.push_back(t);
+    for (size_t first = 0; first < types.size(); first += 8) {
+        fight::Fight f(fight::hero(3, 286, 196, Up, 1));
+        f.s.wait(1);
+        f.s.shot("field.png");
+        const size_t n = std::min<size_t>(8, types.size() - first);
+        for (size_t k = 0; k < n; k++)
+            f.s.at(f.s.frame, "spawn enemy " + std::to_string(types[first + k]) + " " +
+                                  std::to_string(20 + 66 * (k % 4)) + " " + std::to_string(50 + 84 * (k / 4)));
+        f.s.wait(1);
+        const std::string shot = "enemies" + std::to_string(first / 8) + ".png";
+        f.s.shot(shot);
+        f.s.state("enemies.json");
+        const replay::Run& r = f.play();
+        ASSERT_TRUE(r.ok()) << r.err;
+        replay::Picture field, drawn;
+        ASSERT_TRUE(field.load(r.file("field.png")));
+        ASSERT_TRUE(drawn.load(r.file(shot)));
+        const replay::Json st = r.state("enemies.json");
+        ASSERT_EQ(0, st["camera"][0].get<int>());
+        ASSERT_EQ(0, st["camera"][1].get<int>());
+        for (size_t k = 0; k < n; k++) {
+            const replay::Json e = st["enemies"][st["enemies"].size() - n + k];
+            SCOPED_TRACE(e["type"].get<int>());
+            const int x = e["x"].get<int>(), y = e["y"].get<int>();
+            // The frame sizes of the type table.
+            static const int size[53][2] = {
+                {0, 0},   {16, 26}, {21, 26}, {28, 17}, {16, 17}, {16, 26}, {16, 37}, {16, 16}, {16, 24}, {16, 24},
+                {16, 16}, {16, 21}, {17, 17}, {32, 15}, {41, 16}, {24, 31}, {16, 24}, {16, 16}, {16, 14}, {64, 32},
+                {16, 16}, {16, 15}, {16, 23}, {26, 17}, {32, 53}, {28, 30}, {14, 16}, {16, 17}, {32, 38}, {16, 26},
+                {16, 24}, {32, 32}, {16, 23}, {22, 25}, {24, 25}, {32, 32}, {16, 16}, {16, 26}, {22, 25}, {24, 25},
+                {54, 42}, {16, 24}, {26, 19}, {32, 32}, {22, 26}, {66, 76}, {22, 27}, {22, 27}, {22, 27}, {16, 16},
+                {52, 36}, {24, 22}, {16, 17}};
+            const int w = size[e["type"].get<int>()][0], h = size[e["type"].get<int>()][1];
+            EXPECT_GE(drawn.differences(field, x, y, w, h), w * h / 5);
         }
     }
 }

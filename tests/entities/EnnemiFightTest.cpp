@@ -575,3 +575,29 @@ TEST(EnemyDrawing, EveryTypeIsDrawnWhereItStands) {
         }
     }
 }
+
+// A crystal switch takes a stroke without losing anything: it rings as hit
+// and blinks for three of its animation steps; it never moves nor hurts the
+// hero who stands against it.
+TEST(EnemyHits, ACrystalSwitchRingsAndKeepsItsLife) {
+    fight::Fight f(fight::hero(2, 100, 196, Right, 1));
+    f.s.at(f.s.frame, "spawn enemy 20 117 204");
+    f.s.record(120);
+    f.s.hold({"z"}, 2);
+    f.s.wait(118);
+    const replay::Run& r = f.play();
+    ASSERT_TRUE(r.ok()) << r.err;
+    bool rang = false;
+    int blinking = 0;
+    for (int fr = f.start; fr < f.start + 120; fr++) {
+        const replay::Json st = r.frame(fr);
+        const replay::Json sw = last(st, "enemies");
+        rang = rang || played(st, 7);
+        blinking += sw["hurt"].get<int>() > 0;
+        EXPECT_EQ(1, sw["life"].get<int>());
+        EXPECT_EQ(117, sw["x"].get<int>());
+        EXPECT_EQ(40, st["hero"]["life"].get<int>());
+    }
+    EXPECT_TRUE(rang);
+    EXPECT_GT(blinking, 3 * 12);  // three steps of 240 ms at least
+}

@@ -4,6 +4,8 @@
 // and the grabbing hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Fight.h"
 #include "../support/Picture.h"
 
@@ -600,4 +602,112 @@ TEST(EnemyHits, ACrystalSwitchRingsAndKeepsItsLife) {
     }
     EXPECT_TRUE(rang);
     EXPECT_GT(blinking, 3 * 12);  // three steps of 240 ms at least
+}
+
+// Beaten in one room, a soldier is back at its place with all its life when
+// the hero leaves and comes back; a beaten guardian stays beaten.
+TEST(EnemyHits, ARoomComesBackWithItsEnemiesButNotItsGuardian) {
+    fight::Fight f(fight::hero(14, 270, 344, Right, 1));
+    f.s.at(f.s.frame, "spawn enemy 1 100 300");
+    f.s.at(f.s.frame, "spawn enemy 28 100 380");
+    f.s.at(f.s.frame + 1, attack(100, 300, 16, 26, Sword, 100, Up));
+    f.s.at(f.s.frame + 1, attack(100, 380, 32, 38, Sword, 100, Up));
+    f.s.wait(2);
+    f.s.state("beaten.json");
+    f.s.hold({"right"}, 90);  // through the doorway into the next room
+    f.s.wait(10);
+    f.s.state("away.json");
+    const int leaving = f.s.frame;
+    f.s.record(100);
+    f.s.hold({"left"}, 90);
+    f.s.wait(10);
+    f.s.state("back.json");
+    const replay::Run& r = f.play();
+    ASSERT_TRUE(r.ok()) << r.err;
+    const replay::Json beaten = r.state("beaten.json");
+    const size_t n = beaten["enemies"].size();
+    EXPECT_EQ(0, beaten["enemies"][n - 2]["life"].get<int>());
+    EXPECT_EQ(0, beaten["enemies"][n - 1]["life"].get<int>());
+    EXPECT_EQ(320, r.state("away.json")["room"][0].get<int>());
+    const replay::Json back = r.state("back.json");
+    EXPECT_EQ(0, back["room"][0].get<int>());
+    const replay::Json soldier = back["enemies"][n - 2];
+    EXPECT_EQ(3, soldier["life"].get<int>());
+    EXPECT_EQ(0, back["enemies"][n - 1]["life"].get<int>());
+    // Put back where it was placed: there on the first frame after the scroll.
+    int arrived = leaving;
+    while (arrived < leaving + 99 && (r.frame(arrived)["scrolling"].get<bool>() || r.frame(arrived)["room"][0] != 0))
+        arrived++;
+    const replay::Json first = r.frame(arrived)["enemies"][n - 2];
+    EXPECT_NEAR(100, first["x"].get<int>(), 1);
+    EXPECT_NEAR(300, first["y"].get<int>(), 1);
+}
+
+// The shooters fire on their own frames of the cycle, while the hero is in
+// range: the archer and the spitter stand still from the frame they stop
+// walking until their cycle starts again; turrets and statues never move.
+TEST(EnemyShots, EachShooterFiresOnItsFramesAndStandsToShoot) {
+    struct Case {
+        int type;
+        std::vector<int> frames;  // the frames a shot leaves on
+        int kind, sound;
+        int stillFrom;            // the first frame it stands still (0: always)
+    } cases[] = {
+        {15, {20}, 2, 29, 18}, {27, {8}, 4, 35, 6},     {10, {1}, 1, 35, 0}, {16, {5, 7, 9}, 3, 28, 0},
+        {30, {5}, 3, 28, 0},   {36, {8}, 1, 35, 0},     {49, {8}, 8, 35, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        fight::Fight f(fight::hero(2, 290, 200, Left, 1));
+        f.s.at(f.s.frame, "spawn enemy " + std::to_string(c.type) + " 150 196");
+        f.s.record(400);
+        f.s.wait(400);
+        const replay::Run& r = f.play();
+        ASSERT_TRUE(r.ok()) << r.err;
+        int shots = 0;
+        replay::Json before = last(r.frame(f.start), "enemies");
+        for (int fr = f.start + 1; fr < f.start + 400; fr++) {
+            const replay::Json st = r.frame(fr);
+            const replay::Json e = last(st, "enemies");
+            const int frame = e["frame"].get<int>();
+            if (played(st, c.sound)) {
+                ++shots;
+                EXPECT_NE(c.frames.end(), std::find(c.frames.begin(), c.frames.end(), frame)) << frame;
+                EXPECT_EQ(c.kind, last(st, "shots")["kind"].get<int>());
+            }
+            const bool still = c.stillFrom == 0 || (frame >= c.stillFrom && before["frame"].get<int>() >= c.stillFrom);
+            if (still) {
+                EXPECT_EQ(before["x"], e["x"]) << "frame " << frame;
+                EXPECT_EQ(before["y"], e["y"]) << "frame " << frame;
+            }
+            before = e;
+        }
+        EXPECT_GE(shots, 1);
+    }
+}
+
+// A blade runs up and down its pen two pixels a frame and rings as it
+// turns at each wall.
+TEST(EnemyHits, ABladePatrolsItsPenAndRingsAtEachTurn) {
+    fight::Fight f(fight::hero(2, 100, 300, Down, 1));
+    f.s.at(f.s.frame, "spawn enemy 17 72 372");
+    f.s.record(60);
+    f.s.wait(60);
+    const replay::Run& r = f.play();
+    ASSERT_TRUE(r.ok()) << r.err;
+    int turns = 0, lowest = 1000, highest = 0;
+    for (int fr = f.start + 1; fr < f.start + 60; fr++) {
+        const replay::Json st = r.frame(fr);
+        const replay::Json blade = last(st, "enemies");
+        const int y = blade["y"].get<int>();
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+        const bool turned = blade["direction"] != last(r.frame(fr - 1), "enemies")["direction"];
+        turns += turned;
+        EXPECT_EQ(turned, played(st, 21)) << "frame " << fr;
+        EXPECT_EQ(72, blade["x"].get<int>());
+    }
+    EXPECT_GE(turns, 3);
+    EXPECT_EQ(368, lowest);
+    EXPECT_EQ(384, highest);
 }

@@ -228,3 +228,63 @@ TEST_F(EnnemiTypes, AGuardianFeedsTheBossGaugeWhichRisesOverFiftyFrames) {
     EXPECT_EQ(16, gauge->getBossLife());
     EXPECT_EQ(16, gauge->getBossLifeMax());
 }
+
+// What each kind of attack does to the types that single out one: hurt
+// (with the hit sound), pushed only, or absorbed; every answer stops the
+// attack, and any but absorbing makes it blink. The ghost guard and the
+// demon king yield only to the legendary sword and the best bow. (Turrets
+// and statues are never moved.)
+TEST_F(EnnemiTypes, EachTypeAnswersTheAttacksItFears) {
+    enter(2, 300, 300);
+    const int Absorbs = 0, Pushed = 1, Hurt = 2;
+    struct Case {
+        int type, kind, sword, bow, answer;
+        bool moves;
+    } cases[] = {
+        {29, 0, 1, 0, Pushed, true}, {29, 4, 1, 0, Hurt, true},    {42, 2, 1, 0, Pushed, true},
+        {42, 4, 1, 0, Hurt, true},   {16, 0, 1, 0, Pushed, false}, {16, 12, 1, 0, Hurt, false},
+        {30, 1, 1, 0, Pushed, false}, {30, 12, 1, 0, Hurt, false}, {36, 0, 1, 0, Absorbs, false},
+        {12, 0, 3, 0, Pushed, true}, {12, 0, 5, 0, Hurt, true},    {12, 2, 5, 1, Pushed, true},
+        {12, 2, 1, 5, Hurt, true},   {50, 1, 3, 5, Pushed, true},  {50, 1, 5, 0, Hurt, true},
+        {17, 7, 1, 0, Absorbs, false}, {1, 15, 1, 0, Hurt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(c.kind);
+        partie->resetLists();
+        hero()->setSword(c.sword);
+        hero()->setItem(0, c.bow);
+        place(300, 300);
+        partie->addEnnemi(c.type, 100, 100);
+        Ennemi* e = enemy(partie, c.type);
+        const int x = e->getX();
+        frame();
+        EXPECT_TRUE(partie->attack(100, 100, 8, 8, c.kind, 0, 3));
+        EXPECT_EQ(c.answer == Hurt, soundPlayed(7));
+        EXPECT_EQ(c.answer != Absorbs ? 1 : 0, e->getHurtTimer());
+        EXPECT_EQ(c.moves, e->getX() > x);
+    }
+}
+
+// The bats of the caves fall asleep again as soon as the hero is out of
+// their reach, which stays as short as it was.
+TEST_F(EnnemiTypes, BatsSleepAgainWhenTheHeroLeaves) {
+    enter(2, 300, 300);
+    for (int type : {13, 18}) {
+        SCOPED_TRACE(type);
+        partie->resetLists();
+        partie->addEnnemi(type, 100, 100);
+        Ennemi* e = enemy(partie, type);
+        const int range = e->getRange();
+        place(300, 300);
+        frame();
+        EXPECT_EQ(Ennemi::Asleep, e->getMode());
+        place(110, 110);
+        frame();
+        EXPECT_EQ(Ennemi::Chase, e->getMode());
+        place(400, 400);
+        frame();
+        EXPECT_EQ(Ennemi::Asleep, e->getMode());
+        EXPECT_EQ(range, e->getRange());
+    }
+}

@@ -97,6 +97,21 @@ TEST(EnemyHits, KnockedIntoAHoleOrDeepWater) {
     }
 }
 
+// A guardian holds its dungeon's crystal: pushed out over the lava pit, the
+// rock golem hovers there instead of being lost with it.
+TEST(EnemyHits, AGuardianIsNeverLostDownAHole) {
+    fight::Fight f(fight::hero(2, 300, 300, Up, 1));
+    f.s.at(f.s.frame, "spawn enemy 28 373 78");  // its box at x 381, the pit from 384
+    f.s.at(f.s.frame, attack(373, 78, 32, 38, Sword, 1, Right));
+    f.s.wait(1);
+    f.s.state("pushed.json");
+    const replay::Run& r = f.play();
+    ASSERT_TRUE(r.ok()) << r.err;
+    const replay::Json golem = last(r.state("pushed.json"), "enemies");
+    EXPECT_GE(golem["x"].get<int>() + 8, 384);
+    EXPECT_EQ(15, golem["life"].get<int>());
+}
+
 // An immune statue in front of a soldier takes the stroke's first point, and
 // the stroke ends there: neither is touched. Without the statue the soldier
 // is hit.

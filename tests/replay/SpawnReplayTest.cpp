@@ -28,3 +28,32 @@ TEST(ReplayTool, SpawnCreatesEntitiesThatTheStateLists) {
     ASSERT_EQ(1u, st["crates"].size());
     EXPECT_EQ(120, st["crates"][0]["x"].get<int>());
 }
+
+// An "attack" line is the game's area attack before the frame: it strikes
+// what it covers. One with a missing argument is refused with its line.
+TEST(ReplayTool, AttackLinesStrikeAndMalformedOnesAreNamed) {
+    shelltest::TempDir dir;
+    replay::SaveRecord().zone(21).at(86, 40).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.at(s.frame, "spawn enemy 36 100 60");
+    s.at(s.frame + 1, "attack 100 60 16 16 0 1 1");
+    s.wait(2);
+    s.state("struck.json");
+    replay::Run r = replay::run(dir, s);
+    ASSERT_TRUE(r.ok()) << r.err;
+    EXPECT_EQ(0, r.state("struck.json")["enemies"][0]["hurt"].get<int>());  // a statue absorbs it
+    s.at(s.frame, "spawn enemy 1 100 60");
+    s.at(s.frame + 1, "attack 100 60 16 16 0 1 1");
+    s.wait(2);
+    s.state("hit.json");
+    r = replay::run(dir, s);
+    ASSERT_TRUE(r.ok()) << r.err;
+    EXPECT_EQ(2, r.state("hit.json")["enemies"][1]["life"].get<int>());
+
+    replay::Script bad;
+    bad.at(3, "attack 1 2 3 4 5 6");
+    r = replay::run(dir, bad);
+    EXPECT_EQ(2, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("script.txt:2: attack")) << r.err;  // after "1 quit"
+}

@@ -164,6 +164,8 @@ TEST_F(PartieHub, QueriesOverTheEnemies) {
         EXPECT_EQ(bird->getState(), 3);
         EXPECT_EQ(bird->getMode(), Ennemi::Chase);
         EXPECT_EQ(bird->getVulnerability(0), 0);
+        EXPECT_EQ(bird->getSpeed(), 2);
+        EXPECT_EQ(bird->getFramePeriod(), 120);
     }
     EXPECT_EQ(sw->getState(), 0);
     EXPECT_EQ(sw->getMode(), Ennemi::Still);

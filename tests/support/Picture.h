@@ -46,11 +46,6 @@ struct Picture {
                 if (std::memcmp(&rgb[(y * w + x) * 3], &o.rgb[(y * w + x) * 3], 3) != 0) n++;
         return n;
     }
-    // The colour at (x, y), as 0xRRGGBB.
-    unsigned rgbAt(int x, int y) const {
-        const unsigned char* p = &rgb[(y * w + x) * 3];
-        return (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2];
-    }
 };
 
 }  // namespace replay

@@ -3,90 +3,27 @@
 
 #include <cstdio>
 
+#include "audio/Audio.h"
+#include "entities/EnnemiType.h"
 #include "game/Partie.h"
 #include "overlays/Jauges.h"
-#include "shell/Plateforme.h"
 #include "player/Joueur.h"
+#include "shell/Plateforme.h"
 #include "world/Terrain.h"
 
 namespace {
 
-// One row per enemy type: the values every (re-)initialisation applies.
-struct EnnemiType {
-    int type, life, width, height;
-    int hitBox[4];
-    int frames, period, mode, range, speed, damage, knock, freeze, layout;
-    int flying, swimming, ghost;
-    int vulnerability;         // for all sixteen attack kinds ...
-    int exceptions[2][2];      // ... but these (kind, value); kind -1 = none
-    int drops[3];
-    int attackCount;
-    int attack[3][4];
-    int weak[4];
-    int weapon;
-    int direction;
-};
+// Effects of the hero's projectile list that enemies leave behind.
+const int SplashEffect = 8;
+const int PuffEffect = 15;
 
-const EnnemiType kTypes[] = {
-    {1, 3, 16, 26, {0, 10, 16, 16}, 2, 240, 1, 160, 1, 2, 16, 60, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {6, 5, 3}, 1, {{0, 0, 16, 26}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 26}, 0, 1},
-    {2, 12, 21, 26, {2, 10, 16, 16}, 2, 240, 1, 300, 1, 8, 8, 30, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {2, 3, 7}, 1, {{0, 0, 21, 26}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 21, 26}, 0, 1},
-    {3, 2, 28, 17, {0, 1, 28, 16}, 3, 240, 1, 200, 1, 1, 16, 60, 1, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {4, 1, 2}, 1, {{0, 0, 28, 17}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 28, 17}, 0, 1},
-    {4, 1, 16, 17, {0, 1, 16, 16}, 3, 240, 1, 100, 1, 1, 16, 60, 1, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {4, 1, 2}, 1, {{0, 0, 16, 17}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 17}, 0, 1},
-    {5, 3, 16, 26, {0, 10, 16, 16}, 2, 240, 1, 200, 1, 2, 16, 60, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {5, 2, 4}, 2, {{0, 0, 16, 26}, {0, 15, 5, 13}, {0, 0, 0, 0}}, {0, 0, 16, 26}, 1, 1},
-    {6, 5, 16, 37, {0, 21, 16, 16}, 10, 30, 3, 30, 1, 2, 8, 60, 1, 0, 0, 0, 1, {{-1, 0}, {-1, 0}}, {5, 2, 4}, 1, {{0, 5, 16, 32}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 5, 16, 32}, 0, 1},
-    {7, 1, 16, 16, {0, 1, 16, 16}, 2, 240, 1, 100, 1, 1, 16, 60, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {4, 1, 2}, 1, {{0, 0, 16, 16}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 16}, 0, 1},
-    {8, 4, 16, 24, {0, 8, 16, 16}, 2, 240, 1, 160, 1, 2, 16, 100, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {2, 2, 3}, 1, {{0, 0, 16, 24}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 24}, 0, 1},
-    {9, 3, 16, 24, {0, 8, 16, 16}, 2, 240, 1, 160, 1, 2, 16, 100, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {5, 4, 3}, 1, {{0, 0, 16, 24}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 24}, 0, 1},
-    {10, 1, 16, 16, {0, 0, 16, 16}, 2, 1240, 2, 200, 1, 2, 0, 100, 1, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {5, 4, 3}, 1, {{0, 0, 16, 16}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 16}, 0, 0},
-    {11, 1, 16, 21, {0, 0, 16, 16}, 3, 240, 3, 60, 1, 2, 8, 60, 1, 0, 0, 0, 0, {{-1, 0}, {-1, 0}}, {6, 2, 4}, 1, {{0, 0, 16, 16}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 16}, 0, 1},
-    {12, 10, 17, 17, {0, 0, 17, 17}, 3, 240, 1, 150, 1, 3, 16, 30, 2, 0, 0, 1, 1, {{-1, 0}, {-1, 0}}, {2, 7, 4}, 1, {{0, 0, 17, 17}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 17, 17}, 0, 3},
-    {13, 5, 32, 15, {7, 0, 18, 15}, 2, 150, 3, 100, 1, 2, 16, 100, 1, 1, 0, 1, 2, {{-1, 0}, {-1, 0}}, {1, 2, 4}, 1, {{7, 0, 18, 15}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {7, 0, 18, 15}, 0, 0},
-    {14, 5, 41, 16, {0, 0, 41, 16}, 2, 240, 1, 160, 1, 4, 16, 100, 1, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {6, 5, 3}, 1, {{0, 0, 41, 16}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 41, 16}, 0, 0},
-    {15, 10, 24, 31, {4, 15, 16, 16}, 21, 120, 1, 200, 1, 8, 16, 60, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {2, 5, 4}, 1, {{0, 0, 24, 31}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 24, 31}, 0, 1},
-    {16, 6, 16, 24, {0, 8, 16, 16}, 10, 240, 2, 200, 1, 5, 0, 40, 0, 0, 0, 0, 1, {{12, 2}, {-1, 0}}, {5, 4, 3}, 1, {{0, 0, 16, 24}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 24}, 0, 1},
-    {17, 1, 16, 16, {0, 0, 16, 16}, 1, 240, 6, 0, 2, 1, 0, 0, 1, 1, 0, 0, 0, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 16, 16}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 16}, 0, 1},
-    {18, 1, 16, 14, {0, 0, 16, 14}, 2, 240, 3, 70, 1, 1, 16, 60, 1, 1, 0, 1, 2, {{-1, 0}, {-1, 0}}, {4, 1, 2}, 1, {{0, 0, 16, 14}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 14}, 0, 0},
-    {19, 8, 64, 32, {0, 0, 64, 32}, 3, 240, 1, 300, 1, 2, 4, 60, 1, 0, 0, 1, 2, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 64, 32}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 64, 32}, 0, 1},
-    {20, 1, 16, 16, {0, 0, 16, 16}, 1, 240, 0, 200, 1, 1, 0, 0, 1, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 16, 16}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 16}, 0, 1},
-    {21, 2, 16, 15, {0, 0, 16, 15}, 2, 240, 1, 200, 1, 2, 16, 30, 2, 0, 1, 0, 2, {{-1, 0}, {-1, 0}}, {5, 2, 4}, 1, {{0, 0, 16, 15}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 15}, 0, 3},
-    {22, 2, 16, 23, {0, 0, 16, 23}, 2, 240, 1, 200, 1, 2, 16, 30, 1, 0, 0, 1, 2, {{-1, 0}, {-1, 0}}, {5, 2, 4}, 1, {{0, 0, 16, 23}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 23}, 0, 0},
-    {23, 2, 26, 17, {0, 1, 26, 16}, 2, 240, 1, 200, 1, 2, 16, 30, 1, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {5, 2, 4}, 1, {{0, 0, 26, 17}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 26, 17}, 0, 0},
-    {24, 16, 32, 53, {0, 0, 32, 53}, 2, 240, 1, 300, 1, 2, 4, 60, 1, 0, 0, 1, 2, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 32, 53}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 32, 53}, 0, 1},
-    {25, 7, 28, 30, {6, 14, 16, 16}, 2, 240, 1, 160, 1, 2, 8, 100, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {2, 3, 4}, 1, {{0, 0, 28, 30}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 28, 30}, 0, 1},
-    {26, 2, 14, 16, {0, 0, 14, 16}, 2, 240, 3, 100, 1, 2, 16, 60, 1, 1, 0, 1, 2, {{-1, 0}, {-1, 0}}, {1, 7, 4}, 1, {{0, 0, 14, 16}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 14, 16}, 0, 0},
-    {27, 3, 16, 17, {0, 1, 16, 16}, 11, 240, 1, 300, 1, 2, 16, 60, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {5, 7, 6}, 1, {{0, 0, 16, 17}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 17}, 0, 1},
-    {28, 16, 32, 38, {8, 22, 16, 16}, 2, 240, 1, 300, 1, 2, 4, 60, 1, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 32, 38}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 32, 38}, 0, 1},
-    {29, 1, 16, 26, {0, 10, 16, 16}, 2, 240, 1, 300, 1, 4, 16, 100, 0, 0, 0, 0, 1, {{4, 2}, {-1, 0}}, {2, 7, 8}, 1, {{0, 0, 16, 26}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 26}, 0, 1},
-    {30, 3, 16, 24, {0, 8, 16, 16}, 10, 240, 2, 200, 1, 4, 0, 40, 0, 0, 0, 0, 1, {{12, 2}, {-1, 0}}, {2, 4, 7}, 1, {{0, 0, 16, 24}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 24}, 0, 1},
-    {31, 16, 32, 32, {0, 0, 32, 32}, 10, 120, 2, 300, 1, 4, 0, 40, 1, 0, 0, 0, 1, {{12, 2}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 32, 32}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 32, 32}, 0, 1},
-    {32, 5, 16, 23, {0, 7, 16, 16}, 3, 240, 1, 200, 1, 4, 16, 100, 1, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {1, 2, 3}, 1, {{0, 0, 16, 23}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 23}, 0, 1},
-    {33, 10, 22, 25, {3, 9, 16, 16}, 2, 240, 1, 300, 1, 6, 16, 100, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {2, 7, 5}, 1, {{0, 0, 22, 25}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 22, 25}, 0, 1},
-    {34, 15, 24, 25, {4, 9, 16, 16}, 2, 240, 1, 300, 1, 8, 8, 100, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {3, 3, 3}, 1, {{0, 0, 24, 25}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 24, 25}, 0, 1},
-    {35, 24, 32, 32, {0, 0, 32, 32}, 3, 240, 1, 300, 1, 8, 4, 40, 1, 0, 0, 1, 2, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 32, 32}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 32, 32}, 0, 1},
-    {36, 1, 16, 16, {0, 0, 16, 16}, 10, 120, 8, 300, 1, 0, 0, 0, 1, 0, 0, 0, 0, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 16, 16}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 16}, 0, 0},
-    {37, 9, 16, 26, {0, 10, 16, 16}, 2, 240, 1, 160, 1, 5, 16, 60, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {6, 5, 3}, 1, {{0, 0, 16, 26}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 26}, 0, 1},
-    {38, 15, 22, 25, {3, 9, 16, 16}, 2, 240, 1, 300, 1, 8, 16, 100, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {3, 7, 8}, 1, {{0, 0, 22, 25}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 22, 25}, 0, 1},
-    {39, 20, 24, 25, {4, 9, 16, 16}, 2, 240, 1, 300, 1, 10, 8, 100, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {3, 3, 3}, 1, {{0, 0, 24, 25}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 24, 25}, 0, 1},
-    {40, 24, 54, 42, {0, 0, 54, 42}, 3, 240, 1, 300, 1, 10, 4, 100, 1, 0, 0, 1, 2, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 54, 42}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 54, 42}, 0, 1},
-    {41, 9, 16, 24, {0, 8, 16, 16}, 2, 240, 1, 300, 1, 6, 16, 30, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {2, 7, 8}, 1, {{0, 0, 16, 24}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 24}, 0, 1},
-    {42, 3, 26, 19, {0, 0, 26, 19}, 2, 240, 1, 300, 1, 10, 16, 10, 1, 0, 0, 0, 1, {{4, 2}, {-1, 0}}, {7, 7, 8}, 1, {{0, 0, 26, 19}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 26, 19}, 0, 0},
-    {43, 24, 32, 32, {0, 0, 32, 32}, 3, 240, 1, 300, 1, 10, 4, 30, 0, 0, 0, 1, 2, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 32, 32}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 32, 32}, 0, 1},
-    {44, 9, 22, 26, {3, 10, 16, 16}, 2, 240, 1, 300, 1, 8, 16, 60, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {2, 5, 4}, 2, {{0, 0, 22, 26}, {0, 20, 7, 15}, {0, 0, 0, 0}}, {0, 0, 22, 26}, 1, 1},
-    {45, 30, 66, 76, {0, 0, 66, 76}, 4, 240, 1, 300, 1, 10, 4, 40, 1, 0, 0, 1, 2, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 3, {{0, 0, 66, 64}, {0, 67, 16, 9}, {50, 59, 16, 9}}, {27, 39, 12, 17}, 0, 1},
-    {46, 10, 22, 27, {3, 11, 16, 16}, 2, 240, 1, 300, 1, 9, 16, 60, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {1, 7, 8}, 2, {{0, 0, 22, 27}, {0, 21, 5, 16}, {0, 0, 0, 0}}, {0, 0, 22, 27}, 1, 1},
-    {47, 15, 22, 27, {3, 11, 16, 16}, 2, 240, 1, 300, 1, 14, 16, 60, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {2, 5, 6}, 2, {{0, 0, 22, 27}, {0, 21, 5, 16}, {0, 0, 0, 0}}, {0, 0, 22, 27}, 1, 1},
-    {48, 20, 22, 27, {3, 11, 16, 16}, 2, 240, 1, 300, 1, 19, 16, 60, 0, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {3, 4, 4}, 2, {{0, 0, 22, 27}, {0, 21, 5, 17}, {0, 0, 0, 0}}, {0, 0, 22, 27}, 1, 1},
-    {49, 1, 16, 16, {0, 0, 16, 16}, 10, 120, 8, 300, 1, 0, 0, 0, 1, 0, 0, 0, 0, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 16, 16}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 16}, 0, 0},
-    {50, 100, 52, 36, {0, 0, 52, 36}, 2, 240, 1, 300, 1, 20, 4, 0, 0, 0, 0, 1, 1, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 52, 36}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 52, 36}, 0, 1},
-    {51, 1, 24, 22, {0, 0, 24, 22}, 41, 120, 7, 300, 1, 0, 0, 0, 1, 0, 0, 1, 0, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 24, 22}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 24, 22}, 0, 1},
-    {52, 100, 16, 17, {0, 1, 16, 16}, 2, 240, 4, 1000, 1, 1, 16, 0, 2, 0, 0, 0, 2, {{-1, 0}, {-1, 0}}, {0, 0, 0}, 1, {{0, 0, 16, 17}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {0, 0, 16, 17}, 0, 1},
+// Sounds.
+const int SoundFall = 6;
+const int SoundHit = 7;
+const int SoundDeath = 8;
 
-};
-const int kTypeCount = static_cast<int>(sizeof kTypes / sizeof kTypes[0]);
-
-const EnnemiType* typeRow(int type) {
-    return (type >= 1 && type <= kTypeCount && kTypes[type - 1].type == type) ? &kTypes[type - 1] : nullptr;
-}
+// The crystal switch, whose state survives the row being applied again.
+const int CrystalSwitch = 20;
 
 }  // namespace
 
@@ -119,14 +56,11 @@ Ennemi::~Ennemi() {
     delete weakZones;
 }
 
-bool Ennemi::isBossType(int t) {
-    switch (t) {
-    case 19: case 24: case 28: case 31: case 35: case 40: case 43: case 45: case 50: return true;
-    default: return false;
-    }
-}
+const EnnemiTraits& Ennemi::traits() const { return EnnemiTraits::of(type); }
 
-bool Ennemi::isBoss() const { return isBossType(type); }
+bool Ennemi::isBossType(int t) { return EnnemiTraits::of(t).boss; }
+
+bool Ennemi::isBoss() const { return traits().boss; }
 
 void Ennemi::initFromType() {
     delete attackZones;
@@ -148,13 +82,14 @@ void Ennemi::initFromType() {
     frozenTimer = 0;
     sheetLayout = 0;
     state2 = 0;
-    if (type != 20) state = 0;
+    if (type != CrystalSwitch) state = 0;
     for (int& v : vulnerability) v = 2;
     for (int& d : drops) d = 0;
     width = height = 16;
     lastFrame = 0;
+    hasWeapon = false;
     SDL_Rect* box = new SDL_Rect{0, 0, 0, 0};
-    if (const EnnemiType* row = typeRow(type)) {
+    if (const EnnemiType* row = EnnemiType::find(type)) {
         lifeMax = row->life;
         width = row->width;
         height = row->height;
@@ -177,8 +112,9 @@ void Ennemi::initFromType() {
         for (int& v : vulnerability) v = row->vulnerability;
         for (const auto& e : row->exceptions)
             if (e[0] >= 0 && e[0] < AttackKinds) vulnerability[e[0]] = e[1];
-        // The guards that only the legendary sword and the best bow can hurt.
-        if (type == 12 || type == 50) {
+        // Only the legendary sword and the best bow hurt these, as the hero
+        // holds them now.
+        if (traits().itemGated) {
             const Joueur* j = partie ? partie->getJoueur() : nullptr;
             if (j && j->getSwordLevel() == 5) vulnerability[0] = vulnerability[1] = 2;
             if (j && j->item(0) == 5) vulnerability[2] = 2;
@@ -193,8 +129,9 @@ void Ennemi::initFromType() {
         hasWeapon = row->weapon != 0;
         direction = row->direction;
     } else {
-        attackZones = new ZoneRect(0, 0, width, height);
-        weakZones = new ZoneRect(0, 0, width, height);
+        // No row: no size, no zones, harmless.
+        width = height = 0;
+        lifeMax = 1;
     }
     hitBox->setRect(box);
     life = lifeMax;
@@ -207,48 +144,102 @@ int Ennemi::getVulnerability(int kind) const {
 
 int Ennemi::getDrop(int i) const { return (i >= 0 && i < 3) ? drops[i] : 0; }
 
-bool Ennemi::overlapsRoom() const {
-    const Terrain* t = partie->getTerrain();
-    if (!t) return false;
-    return t->getRoomBound(0) < x + width && x < t->getRoomBound(2) && t->getRoomBound(1) < y + height &&
-           y < t->getRoomBound(3);
+bool Ennemi::overlapsRoom(int left, int top, int right, int bottom) const {
+    return left < x + width && x < right && top < y + height && y < bottom;
+}
+
+bool Ennemi::onScreen() const {
+    const int cx = partie->getCamera(0), cy = partie->getCamera(1);
+    const int top = y - (type == 51 ? state : 0);
+    return cx < x + width && x < cx + 320 && cy < top + height && top < cy + 240;
 }
 
 void Ennemi::stepAndDraw(SDL_Surface* screen) {
-    Uint32 now = Plateforme::ticks();
     // Read once: an enemy that hurts the hero can push him through a door or
     // over a zone edge, and the transition that starts then empties the lists
     // at once, this one (and its head) included. Nothing of the walk may be
     // touched after that; the game hub outlives it.
     Partie* const p = partie;
+    const Terrain* t = p ? p->getTerrain() : nullptr;
+    if (!t) return;
+    Jauges* const gauge = p->getJauges();
+    const Uint32 now = Plateforme::ticks();
+    const int left = t->getRoomBound(0), top = t->getRoomBound(1);
+    const int right = t->getRoomBound(2), bottom = t->getRoomBound(3);
     for (Ennemi* e = this; e; e = e->getNext()) {
-        if (e->isBoss() && p->getJauges()) {
-            p->getJauges()->setBossLife(e->life);
-            p->getJauges()->setBossLifeMax(e->lifeMax);
+        if (e->type == 0) continue;
+        const bool boss = e->isBoss();
+        if (boss && gauge) {
+            gauge->setBossLife(e->life);
+            gauge->setBossLifeMax(e->lifeMax);
         }
-        if (e->type == 0 || e->life <= 0 || !e->overlapsRoom()) continue;
-        bool frozen = p->isFrozen();
-        if (!frozen && (e->hurtTimer == 0 || e->isBoss()) && e->frozenTimer == 0) e->act();
+        if (e->life <= 0 || !e->overlapsRoom(left, top, right, bottom)) continue;
+        const bool frozen = p->isFrozen();
+        if (!frozen && (e->hurtTimer == 0 || boss) && e->frozenTimer == 0) e->act();
         if (p->isScrolling()) return;
         e->draw(screen);
-        if (now > e->animClock + static_cast<Uint32>(e->framePeriod) && !frozen) {
-            e->animClock = now;
-            if (e->hurtTimer != 0) {
-                if (++e->hurtTimer > 3) e->hurtTimer = 0;
-            } else if (e->frozenTimer == 0) {
-                if (++e->frame > e->lastFrame) e->frame = 0;
-            }
-            if (e->frozenTimer > 0) {
-                ++e->frozenTimer;
-                int period = e->framePeriod > 0 ? e->framePeriod : 1;
-                if (e->frozenTimer >= e->freezeTime * 40 / period) e->frozenTimer = 0;
-            }
-        }
+        if (!frozen) e->animate(now);
     }
 }
 
-void Ennemi::drawShadows(SDL_Surface*) {
-    // Only the grabbing hand casts a shadow; it comes with that enemy.
+void Ennemi::animate(Uint32 now) {
+    if (now <= animClock + static_cast<Uint32>(framePeriod)) return;
+    animClock = now;
+    if (hurtTimer != 0) {
+        // A hit lasts three animation steps.
+        if (++hurtTimer > 3) hurtTimer = 0;
+    } else if (frozenTimer == 0) {
+        if (++frame > lastFrame) frame = 0;
+        if (const EnnemiShot* shot = EnnemiShot::at(type, frame))
+            if (heroInRange()) fire(*shot);
+        if (mode == Hand) handFrame();
+    }
+    if (frozenTimer > 0) {
+        ++frozenTimer;
+        const int period = framePeriod > 0 ? framePeriod : 1;
+        if (frozenTimer >= freezeTime * 40 / period) frozenTimer = 0;
+    }
+}
+
+void Ennemi::draw(SDL_Surface* screen) {
+    if (!sprite || !screen || width <= 0) return;
+    if (type == 51 && frame < 20) return;
+    if (!onScreen()) return;
+    int f = traits().picture(frame);
+    if (type == 51) f = (frame >= 31 && state == 0) ? 1 : 0;
+    if (mode == Statue) f = 0;
+    const int column = sheetLayout == 1 ? f : sheetLayout == 2 ? direction % 2 : direction;
+    const int row = sheetLayout == 1 ? 0 : f;
+    const int sx = column * width + (type == CrystalSwitch && state != 0 ? 16 : 0);
+    const int sy = row * height + (type == 52 && state > 2 ? 34 : 0);
+    const int dx = x - partie->getCamera(0);
+    const int dy = y - partie->getCamera(1) - (type == 51 ? state : 0);
+
+    // The weapon, cut from the same sheet with the size of the second attack zone.
+    const EnnemiWeapon* weapon = hasWeapon ? EnnemiWeapon::of(type) : nullptr;
+    const ZoneRect* held = attackZones ? attackZones->getNext() : nullptr;
+    const SDL_Rect* w = held ? held->getRect() : nullptr;
+    auto drawWeapon = [&]() {
+        if (!weapon || !w) return;
+        const int* src = weapon->source[direction & 3];
+        Plateforme::blit(sprite, src[0], src[1], w->w, w->h, screen, dx + w->x, y - partie->getCamera(1) + w->y);
+    };
+    if (direction == 0) drawWeapon();
+    Plateforme::blit(sprite, sx, sy, width, height, screen, dx, dy);
+    if (direction != 0) drawWeapon();
+}
+
+void Ennemi::drawShadows(SDL_Surface* screen) {
+    Partie* const p = partie;
+    const Terrain* t = p ? p->getTerrain() : nullptr;
+    if (!t || !screen) return;
+    const int left = t->getRoomBound(0), top = t->getRoomBound(1);
+    const int right = t->getRoomBound(2), bottom = t->getRoomBound(3);
+    for (Ennemi* e = this; e; e = e->getNext()) {
+        if (e->type != 51 || e->life <= 0 || e->frame <= 20 || !e->sprite) continue;
+        if (!e->overlapsRoom(left, top, right, bottom)) continue;
+        Plateforme::blit(e->sprite, 2, 22, 20, 6, screen, e->x - p->getCamera(0) + 2, e->y - p->getCamera(1) + 18);
+    }
 }
 
 void Ennemi::resetAll() {
@@ -256,68 +247,109 @@ void Ennemi::resetAll() {
         if (e->type != 0 && !e->isBoss()) e->initFromType();
 }
 
-void Ennemi::resetPhase() {
-    state = 0;
-    state2 = 0;
-}
+// --- Movement ---
 
-void Ennemi::act() {
-    // Behaviour modes arrive with the enemies' own work.
-}
-
-void Ennemi::draw(SDL_Surface* screen) {
-    if (!sprite || !screen) return;
-    int f = frame;
-    switch (type) {
-    case 16: case 30: f = frame / 5; break;
-    case 15: f = frame < 18 ? frame % 2 : 2; break;
-    case 27: f = frame < 6 ? frame % 2 : frame < 8 ? 2 : 3; break;
-    case 31: if (frame > 3) f = 3; break;
-    case 51: f = (frame >= 31 && state == 0) ? 1 : 0; break;
-    default: break;
-    }
-    if (mode == 8) f = 0;
-    if (type == 51 && frame < 20) return;
-    int column = sheetLayout == 1 ? f : sheetLayout == 2 ? direction % 2 : direction;
-    int row = sheetLayout == 1 ? 0 : f;
-    SDL_Rect src;
-    src.x = static_cast<Sint16>(column * width + (type == 20 && state != 0 ? 16 : 0));
-    src.y = static_cast<Sint16>(row * height + (type == 52 && state > 2 ? 34 : 0));
-    src.w = static_cast<Uint16>(width);
-    src.h = static_cast<Uint16>(height);
-    SDL_Rect dst;
-    dst.x = static_cast<Sint16>(x - partie->getCamera(0));
-    dst.y = static_cast<Sint16>(y - partie->getCamera(1) - (type == 51 ? state : 0));
-    Plateforme::blitSurface(sprite, &src, screen, &dst);
+bool Ennemi::tryMove(int dx, int dy, int fly, int swim, int pass) {
+    const SDL_Rect* b = hitBox->getRect();
+    const int nx = x + b->x + dx, ny = y + b->y + dy, w = b->w, h = b->h;
+    // The river lurker never leaves the water.
+    if (type == 21 && !partie->isAllDeepWater(nx, ny, w, h)) return false;
+    if (partie->hitsEnnemi(nx, ny, w, h, id)) return false;
+    if (partie->hitsPnj(nx, ny, w, h, 0)) return false;
+    if (!partie->canOccupy(nx, ny, w, h, fly != 0, swim != 0, pass != 0)) return false;
+    x += dx;
+    y += dy;
+    return true;
 }
 
 void Ennemi::stepX(int dx) { moveX(dx, flying, swimming, ghost); }
 void Ennemi::stepY(int dy) { moveY(dy, flying, swimming, ghost); }
 
-void Ennemi::moveX(int d, int, int, int) { x += d; }
-void Ennemi::moveY(int d, int, int, int) { y += d; }
+void Ennemi::moveX(int d, int fly, int swim, int pass) { tryMove(d, 0, fly, swim, pass); }
+void Ennemi::moveY(int d, int fly, int swim, int pass) { tryMove(0, d, fly, swim, pass); }
 
 void Ennemi::knockBack(int dir) {
+    // A push can carry the enemy over a hole or into deep water.
     for (int i = 0; i < pushDistance; ++i) {
         if (dir == 0) moveY(-1, 1, 1, ghost);
         else if (dir == 1) moveY(1, 1, 1, ghost);
         else if (dir == 2) moveX(-1, 1, 1, ghost);
         else moveX(1, 1, 1, ghost);
     }
+    // A guardian is never lost that way: it holds its dungeon's crystal.
+    if (flying || ghost || isBoss()) return;
+    const SDL_Rect* b = hitBox->getRect();
+    const int bx = x + b->x, by = y + b->y;
+    if (partie->isAllHole(bx, by, b->w, b->h)) {
+        fall(SoundFall, PuffEffect, x + width / 2 - 14, y + height / 2 - 14);
+    } else if (!swimming && partie->isAllDeepWater(bx, by, b->w, b->h)) {
+        fall(-1, SplashEffect, x, y);
+    }
 }
 
+// Gone down a hole or under the water: no defeat recorded, no drop.
+void Ennemi::fall(int soundId, int effect, int ex, int ey) {
+    life = 0;
+    if (soundId >= 0 && partie->getAudio()) partie->getAudio()->playSound(soundId);
+    partie->addProjectile(effect, direction, ex, ey, 0);
+    partie->checkRoomEvents();
+}
+
+// --- Being hit ---
+
 void Ennemi::setLife(int value) {
+    if (type == 31) {
+        // The sun mask answers each wound with a burst: a ball, then one ray
+        // per wound taken.
+        const int old = state2;
+        state2 = old + 1;
+        state = old + 2;
+    } else if (type == 52 && state <= 2) {
+        // The birds bear two blows; the third sets the whole flock on the hero.
+        if (++state == 3) partie->resetBossPhase();
+    }
     if (value < 0) value = 0;
     if (value > lifeMax) value = lifeMax;
     life = value;
 }
 
+void Ennemi::resetPhase() {
+    for (int& v : vulnerability) v = 0;
+    framePeriod = 120;
+    mode = Chase;
+    speed = 2;
+    state = 3;
+}
+
 void Ennemi::receiveHit(int kind, int damage, int dir) {
-    int v = getVulnerability(kind);
-    if (v == 0) return;
-    if ((v == 2 && hurtTimer == 0) || kind == 10) setLife(life - damage);
-    if (life > 0 && v >= 1) {
-        if (!(isBoss() && hurtTimer != 0)) knockBack(dir);
-        if (hurtTimer == 0) hurtTimer = 1;
+    const int v = getVulnerability(kind);
+    if (v == 0) return;  // absorbed: the point still counts as a hit
+    const bool fresh = hurtTimer == 0;
+    if ((v == 2 && fresh) || kind == 10) {
+        if (type == CrystalSwitch) {
+            // The blocks switch, unless a raised block would close on the hero.
+            partie->toggleBlocks();
+            const Joueur* j = partie->getJoueur();
+            if (j && !partie->tryMoveHero(j->getX(), j->getY() + 8, 16, 16, 2)) partie->toggleBlocks();
+        } else {
+            setLife(life - damage);
+        }
     }
+    if (life <= 0) {
+        death(dir);
+        return;
+    }
+    if (kind == 5 && fresh) frozenTimer = 1;
+    if (kind == 4 && fresh) frozenTimer = 0;
+    if (v == 2 && fresh && partie->getAudio()) partie->getAudio()->playSound(SoundHit);
+    if (!(isBoss() && !fresh)) knockBack(dir);
+    if (hurtTimer == 0) hurtTimer = 1;
+}
+
+void Ennemi::death(int dir) {
+    if (Joueur* j = partie->getJoueur()) j->markMonster(type);
+    if (partie->getAudio()) partie->getAudio()->playSound(SoundDeath);
+    partie->addProjectile(PuffEffect, dir, x + width / 2 - 14, y + height / 2 - 14, 0);
+    partie->dropFromEnnemi(this);
+    partie->checkRoomEvents();
 }

@@ -128,24 +128,36 @@ bool Partie::touchesIce(int x, int y, int w, int h) const {
 bool Partie::canOccupy(int x, int y, int w, int h, bool crossHoles, bool crossWater, bool ignoreWalls) const {
     if (!terrain) return false;
     // Every pixel inside the room window and, unless walls are ignored, off
-    // active crates and solid cells (holes and deep water pass here).
-    const int left = terrain->getRoomBound(0), top = terrain->getRoomBound(1);
+    // active crates and solid cells (holes and deep water pass here). Enemies
+    // ask this for every step they take, so the test reads each 8-pixel cell
+    // the rectangle covers once instead of each of its pixels.
     const int right = terrain->getRoomBound(2), bottom = terrain->getRoomBound(3);
-    const bool crates = !ignoreWalls && crateNear(caisseList, x, y, w, h);
-    for (int px = x; px < x + w; px++) {
-        for (int py = y; py < y + h; py++) {
-            if (px < left || px >= right || py < top || py >= bottom) return false;
-            if (ignoreWalls) continue;
-            if (crates && crateAt(caisseList, px, py)) return false;
-            const int v = terrain->getWall(px, py);
-            if (v != Floor && v != Ice && v != Hole && v != DeepWater) return false;
+    if (w > 0 && h > 0) {
+        if (x < terrain->getRoomBound(0) || y < terrain->getRoomBound(1) || x + w > right || y + h > bottom)
+            return false;
+        if (!ignoreWalls) {
+            if (crateNear(caisseList, x, y, w, h)) return false;
+            for (int cx = x / 8; cx <= (x + w - 1) / 8; cx++) {
+                for (int cy = y / 8; cy <= (y + h - 1) / 8; cy++) {
+                    const int v = terrain->getWallCell(cx, cy);
+                    if (v != Floor && v != Ice && v != Hole && v != DeepWater) return false;
+                }
+            }
         }
     }
-    int counted, matching;
-    scanValue(terrain, x, y, w, h, Hole, counted, matching);
-    if (counted > 0 && matching == counted && !crossHoles && !ignoreWalls) return false;
-    scanValue(terrain, x, y, w, h, DeepWater, counted, matching);
-    if (matching < counted) return true;
+    // The hole and deep water scans count the pixels with 0 < px < right and
+    // 0 < py < bottom; a rectangle with none counted is wholly of both.
+    const int x0 = x < 1 ? 1 : x, y0 = y < 1 ? 1 : y;
+    const int x1 = x + w < right ? x + w : right, y1 = y + h < bottom ? y + h : bottom;
+    const bool counted = x0 < x1 && y0 < y1;
+    auto whollyOf = [&](int value) {
+        for (int cx = x0 / 8; counted && cx <= (x1 - 1) / 8; cx++)
+            for (int cy = y0 / 8; cy <= (y1 - 1) / 8; cy++)
+                if (terrain->getWallCell(cx, cy) != value) return false;
+        return true;
+    };
+    if (counted && whollyOf(Hole) && !crossHoles && !ignoreWalls) return false;
+    if (!whollyOf(DeepWater)) return true;
     return crossHoles || crossWater || ignoreWalls;
 }
 

@@ -13,6 +13,7 @@
 #include "entities/Projectile.h"
 #include "entities/Snipe.h"
 #include "game/Partie.h"
+#include "overlays/Jauges.h"
 #include "player/Joueur.h"
 #include "shell/Jeu.h"
 #include "shell/Manette.h"
@@ -78,9 +79,11 @@ void writeEnemies(std::FILE* f, const char* name, const Ennemi* head) {
     for (const Ennemi* e = head ? head->getNext() : nullptr; e; e = e->getNext())
         std::fprintf(f,
                      "%s{\"id\": %d, \"type\": %d, \"x\": %d, \"y\": %d, \"life\": %d, \"mode\": %d, "
-                     "\"frozen\": %s, \"hurt\": %d}",
+                     "\"frozen\": %s, \"hurt\": %d, \"direction\": %d, \"frame\": %d, \"state\": %d, "
+                     "\"state2\": %d}",
                      n++ ? ", " : "", e->getId(), e->getType(), e->getX(), e->getY(), e->getLife(), e->getMode(),
-                     e->getFrozenTimer() > 0 ? "true" : "false", e->getHurtTimer());
+                     e->getFrozenTimer() > 0 ? "true" : "false", e->getHurtTimer(), e->getDirection(), e->getFrame(),
+                     e->getState(), e->getState2());
     std::fprintf(f, "],\n");
 }
 
@@ -126,8 +129,14 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
         for (int i = 0; i < Joueur::ItemCount; i++) std::fprintf(f, "%s%d", i ? ", " : "", joueur->item(i));
         std::fprintf(f, "], \"crystals\": [");
         for (int i = 0; i < Joueur::CrystalCount; i++) std::fprintf(f, "%s%d", i ? ", " : "", joueur->crystal(i));
+        std::fprintf(f, "], \"monsters\": [");
+        for (int i = 0; i < Joueur::MonsterCount; i++)
+            std::fprintf(f, "%s%d", i ? ", " : "", joueur->monsterDefeated(i) ? 1 : 0);
         std::fprintf(f, "]},\n");
     }
+    if (const Jauges* jauges = partie->getJauges())
+        std::fprintf(f, "  \"bossGauge\": {\"mode\": %d, \"life\": %d, \"lifeMax\": %d, \"slide\": %d},\n",
+                     jauges->getBossMode(), jauges->getBossLife(), jauges->getBossLifeMax(), jauges->getBossSlide());
     writeEnemies(f, "enemies", partie->getEnnemiList());
     writeEnemies(f, "upperEnemies", partie->getUpperEnnemiList());
     std::fprintf(f, "  \"shots\": [");

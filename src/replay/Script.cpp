@@ -115,6 +115,19 @@ bool readScript(const std::string& file, std::vector<ScriptCommand>& commands, s
             }
             if (c.args.size() != wanted) return fail("spawn: wrong number of arguments");
             c.kind = ScriptCommand::Spawn;
+        } else if (command == "attack") {
+            // attack X Y W H KIND DAMAGE DIRECTION: the game's area attack, as
+            // the hero's projectiles and thrown things make it.
+            std::istringstream a(rest);
+            std::string word;
+            while (a >> word) {
+                int v = 0;
+                const bool negative = !word.empty() && word[0] == '-';
+                if (!parseInt(negative ? word.substr(1) : word, 0, 100000, v)) return fail("attack: arguments are whole numbers");
+                c.args.push_back(negative ? -v : v);
+            }
+            if (c.args.size() != 7) return fail("attack: X Y W H KIND DAMAGE DIRECTION");
+            c.kind = ScriptCommand::Attack;
         } else if (command == "quit") {
             if (!rest.empty()) return fail("quit takes nothing after it");
             c.kind = ScriptCommand::Quit;

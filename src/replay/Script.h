@@ -5,13 +5,13 @@
 
 // One line of a replay script: "FRAME COMMAND ARGS".
 struct ScriptCommand {
-    enum Kind { KeyDown, KeyUp, JoyDown, JoyUp, Shot, State, Spawn, Quit };
+    enum Kind { KeyDown, KeyUp, JoyDown, JoyUp, Shot, State, Spawn, Attack, Quit };
     int frame = 0;
     Kind kind = Quit;
     int value = 0;          // key symbol or joystick button
     std::string path;       // output file, already joined to the script's folder
     std::string list;       // spawn: enemy, upper, pickup, npc, crate, shot or projectile
-    std::vector<double> args;  // spawn: the creation arguments
+    std::vector<double> args;  // spawn: the creation arguments; attack: x y w h kind damage direction
     int line = 0;
 };
 

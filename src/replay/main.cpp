@@ -15,7 +15,8 @@
 // state FILE.json, quit, and for tests "spawn LIST ARGS" (enemy TYPE X Y,
 // upper TYPE X Y, pickup KIND X Y INDEX PERSISTENT, npc KIND X Y TEXT,
 // crate TYPE X Y, shot KIND X Y VX VY, projectile KIND DIRECTION X Y VALUE),
-// which creates the entity before the frame is played.
+// which creates the entity before the frame is played, and "attack X Y W H
+// KIND DAMAGE DIRECTION", the game's area attack made before the frame.
 #include <SDL/SDL.h>
 #include <cstdio>
 #include <cstdlib>
@@ -151,6 +152,15 @@ int main(int argc, char** argv) {
             } else if (c.kind == ScriptCommand::Spawn) {
                 if (!spawn(jeu->getPartie(), c)) {
                     std::fprintf(stderr, "quelvane-replay: line %d: no game to spawn into\n", c.line);
+                    status = 1;
+                }
+            } else if (c.kind == ScriptCommand::Attack) {
+                Partie* partie = jeu->getPartie();
+                if (partie && partie->getJoueur() && partie->getTerrain()) {
+                    auto i = [&c](size_t k) { return static_cast<int>(c.args[k]); };
+                    partie->attack(i(0), i(1), i(2), i(3), i(4), i(5), i(6));
+                } else {
+                    std::fprintf(stderr, "quelvane-replay: line %d: no game to attack in\n", c.line);
                     status = 1;
                 }
             } else if (c.kind == ScriptCommand::JoyDown || c.kind == ScriptCommand::JoyUp) {

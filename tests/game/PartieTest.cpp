@@ -158,14 +158,20 @@ TEST_F(PartieHub, QueriesOverTheEnemies) {
     Ennemi* a = partie->getEnnemiList()->getNext();
     Ennemi* sw = a->getNext();
     Ennemi* b = sw->getNext();
-    a->setState(3);
-    b->setState(4);
+    // The birds' phase: every bird turns angry, the switch does not.
     partie->resetBossPhase();
-    EXPECT_EQ(a->getState(), 0);
-    EXPECT_EQ(b->getState(), 0);
+    for (Ennemi* bird : {a, b}) {
+        EXPECT_EQ(bird->getState(), 3);
+        EXPECT_EQ(bird->getMode(), Ennemi::Chase);
+        EXPECT_EQ(bird->getVulnerability(0), 0);
+        EXPECT_EQ(bird->getSpeed(), 2);
+        EXPECT_EQ(bird->getFramePeriod(), 120);
+    }
+    EXPECT_EQ(sw->getState(), 0);
+    EXPECT_EQ(sw->getMode(), Ennemi::Still);
     partie->setCrystalState(7);
     EXPECT_EQ(sw->getState(), 7);
-    EXPECT_EQ(a->getState(), 0);
+    EXPECT_EQ(a->getState(), 3);
     // The crystal switch keeps its state through a room reset.
     partie->resetRoom();
     EXPECT_EQ(sw->getState(), 7);

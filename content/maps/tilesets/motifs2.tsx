@@ -4161,6 +4161,300 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="1026">
+  <properties>
+   <property name="name" value="interior_adobe_wall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1027">
+  <properties>
+   <property name="name" value="interior_adobe_wall_n_face"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1028">
+  <properties>
+   <property name="name" value="interior_adobe_wall_s_lip"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1029">
+  <properties>
+   <property name="name" value="interior_adobe_wall_w_inner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1030">
+  <properties>
+   <property name="name" value="interior_adobe_wall_e_inner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1031">
+  <properties>
+   <property name="name" value="interior_adobe_floor"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1032">
+  <properties>
+   <property name="name" value="interior_adobe_floor_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1033">
+  <properties>
+   <property name="name" value="interior_adobe_floor_shadow_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1034">
+  <properties>
+   <property name="name" value="interior_adobe_wall_n_face_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1035">
+  <properties>
+   <property name="name" value="interior_adobe_forge_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1036">
+  <properties>
+   <property name="name" value="interior_adobe_forge_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1037">
+  <properties>
+   <property name="name" value="interior_adobe_forge_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1038">
+  <properties>
+   <property name="name" value="interior_adobe_forge_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1039">
+  <properties>
+   <property name="name" value="interior_adobe_anvil"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1040">
+  <properties>
+   <property name="name" value="interior_adobe_trough"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1041">
+  <properties>
+   <property name="name" value="interior_adobe_rack"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1042">
+  <properties>
+   <property name="name" value="interior_adobe_jar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1043">
+  <properties>
+   <property name="name" value="interior_adobe_barrel"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1044">
+  <properties>
+   <property name="name" value="interior_adobe_sacks"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1045">
+  <properties>
+   <property name="name" value="interior_adobe_window"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1046">
+  <properties>
+   <property name="name" value="interior_adobe_shelf_green"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1047">
+  <properties>
+   <property name="name" value="interior_adobe_shelf_green_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1048">
+  <properties>
+   <property name="name" value="interior_adobe_shelf_jars"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1049">
+  <properties>
+   <property name="name" value="interior_adobe_cauldron"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1050">
+  <properties>
+   <property name="name" value="interior_adobe_counter_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1051">
+  <properties>
+   <property name="name" value="interior_adobe_counter_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1052">
+  <properties>
+   <property name="name" value="interior_adobe_counter_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1053">
+  <properties>
+   <property name="name" value="interior_adobe_bed_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1054">
+  <properties>
+   <property name="name" value="interior_adobe_bed_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1055">
+  <properties>
+   <property name="name" value="interior_adobe_table_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1056">
+  <properties>
+   <property name="name" value="interior_adobe_table_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1057">
+  <properties>
+   <property name="name" value="interior_adobe_stool"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1058">
+  <properties>
+   <property name="name" value="interior_adobe_rug_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1059">
+  <properties>
+   <property name="name" value="interior_adobe_rug_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1060">
+  <properties>
+   <property name="name" value="interior_adobe_rug_01"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1061">
+  <properties>
+   <property name="name" value="interior_adobe_rug_11"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1062">
+  <properties>
+   <property name="name" value="interior_adobe_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1063">
+  <properties>
+   <property name="name" value="interior_adobe_plant"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1064">
+  <properties>
+   <property name="name" value="interior_adobe_throne_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1065">
+  <properties>
+   <property name="name" value="interior_adobe_throne_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1066">
+  <properties>
+   <property name="name" value="interior_adobe_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1067">
+  <properties>
+   <property name="name" value="interior_adobe_crate"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="1080">
   <properties>
    <property name="name" value="swamp_c"/>
@@ -4269,6 +4563,251 @@
  <tile id="1095">
   <properties>
    <property name="name" value="dark_gravestone"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1096">
+  <properties>
+   <property name="name" value="interior_spirit_wall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1097">
+  <properties>
+   <property name="name" value="interior_spirit_wall_n_face"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1098">
+  <properties>
+   <property name="name" value="interior_spirit_wall_s_lip"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1099">
+  <properties>
+   <property name="name" value="interior_spirit_wall_w_inner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1100">
+  <properties>
+   <property name="name" value="interior_spirit_wall_e_inner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1101">
+  <properties>
+   <property name="name" value="interior_spirit_floor"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1102">
+  <properties>
+   <property name="name" value="interior_spirit_floor_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1103">
+  <properties>
+   <property name="name" value="interior_spirit_floor_shadow_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1104">
+  <properties>
+   <property name="name" value="interior_spirit_bed_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1105">
+  <properties>
+   <property name="name" value="interior_spirit_bed_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1106">
+  <properties>
+   <property name="name" value="interior_spirit_bed_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1107">
+  <properties>
+   <property name="name" value="interior_spirit_bed_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1108">
+  <properties>
+   <property name="name" value="interior_spirit_shelf_blue"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1109">
+  <properties>
+   <property name="name" value="interior_spirit_shelf_blue_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1110">
+  <properties>
+   <property name="name" value="interior_spirit_shelf_tomes"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1111">
+  <properties>
+   <property name="name" value="interior_spirit_cauldron"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1112">
+  <properties>
+   <property name="name" value="interior_spirit_counter_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1113">
+  <properties>
+   <property name="name" value="interior_spirit_counter_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1114">
+  <properties>
+   <property name="name" value="interior_spirit_counter_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1115">
+  <properties>
+   <property name="name" value="interior_spirit_altar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1116">
+  <properties>
+   <property name="name" value="interior_spirit_lantern"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1117">
+  <properties>
+   <property name="name" value="interior_spirit_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1118">
+  <properties>
+   <property name="name" value="interior_spirit_rug_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1119">
+  <properties>
+   <property name="name" value="interior_spirit_rug_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1120">
+  <properties>
+   <property name="name" value="interior_spirit_rug_01"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1121">
+  <properties>
+   <property name="name" value="interior_spirit_rug_11"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1122">
+  <properties>
+   <property name="name" value="interior_spirit_table_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1123">
+  <properties>
+   <property name="name" value="interior_spirit_table_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1124">
+  <properties>
+   <property name="name" value="interior_spirit_stool"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1125">
+  <properties>
+   <property name="name" value="interior_spirit_jar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1126">
+  <properties>
+   <property name="name" value="interior_spirit_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1127">
+  <properties>
+   <property name="name" value="interior_spirit_rack"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1128">
+  <properties>
+   <property name="name" value="interior_spirit_bench_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1129">
+  <properties>
+   <property name="name" value="interior_spirit_bench_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1130">
+  <properties>
+   <property name="name" value="interior_spirit_window"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
   </properties>
@@ -5228,6 +5767,405 @@
  <tile id="1367">
   <properties>
    <property name="name" value="interior_bar_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1368">
+  <properties>
+   <property name="name" value="interior_bed_big_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1369">
+  <properties>
+   <property name="name" value="interior_bed_big_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1370">
+  <properties>
+   <property name="name" value="interior_bed_big_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1371">
+  <properties>
+   <property name="name" value="interior_bed_big_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1372">
+  <properties>
+   <property name="name" value="interior_hearth_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1373">
+  <properties>
+   <property name="name" value="interior_hearth_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1374">
+  <properties>
+   <property name="name" value="interior_clock"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1375">
+  <properties>
+   <property name="name" value="interior_face_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1376">
+  <properties>
+   <property name="name" value="interior_stool"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1377">
+  <properties>
+   <property name="name" value="interior_crate"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1378">
+  <properties>
+   <property name="name" value="interior_kegs"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1379">
+  <properties>
+   <property name="name" value="interior_sacks"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1380">
+  <properties>
+   <property name="name" value="interior_shelf_goods"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1381">
+  <properties>
+   <property name="name" value="interior_shelf_goods_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1382">
+  <properties>
+   <property name="name" value="interior_shelf_red"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1383">
+  <properties>
+   <property name="name" value="interior_shelf_red_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1384">
+  <properties>
+   <property name="name" value="interior_shelf_books"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1385">
+  <properties>
+   <property name="name" value="interior_shelf_curios"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1386">
+  <properties>
+   <property name="name" value="interior_shelf_bottles"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1387">
+  <properties>
+   <property name="name" value="interior_cauldron_red"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1388">
+  <properties>
+   <property name="name" value="interior_bar_table_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1389">
+  <properties>
+   <property name="name" value="interior_bar_table_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1390">
+  <properties>
+   <property name="name" value="interior_bar_table_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1391">
+  <properties>
+   <property name="name" value="interior_bar_table_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1392">
+  <properties>
+   <property name="name" value="interior_long_table_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1393">
+  <properties>
+   <property name="name" value="interior_long_table_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1394">
+  <properties>
+   <property name="name" value="interior_long_table_20"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1395">
+  <properties>
+   <property name="name" value="interior_long_table_30"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1396">
+  <properties>
+   <property name="name" value="interior_long_table_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1397">
+  <properties>
+   <property name="name" value="interior_long_table_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1398">
+  <properties>
+   <property name="name" value="interior_long_table_21"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1399">
+  <properties>
+   <property name="name" value="interior_long_table_31"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1400">
+  <properties>
+   <property name="name" value="interior_throne_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1401">
+  <properties>
+   <property name="name" value="interior_throne_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1402">
+  <properties>
+   <property name="name" value="interior_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1403">
+  <properties>
+   <property name="name" value="interior_rug_long_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1404">
+  <properties>
+   <property name="name" value="interior_rug_long_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1405">
+  <properties>
+   <property name="name" value="interior_rug_long_01"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1406">
+  <properties>
+   <property name="name" value="interior_rug_long_11"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1407">
+  <properties>
+   <property name="name" value="interior_rug_long_02"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1408">
+  <properties>
+   <property name="name" value="interior_rug_long_12"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1409">
+  <properties>
+   <property name="name" value="interior_rug_long_03"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1410">
+  <properties>
+   <property name="name" value="interior_rug_long_13"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1411">
+  <properties>
+   <property name="name" value="interior_rug_round_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1412">
+  <properties>
+   <property name="name" value="interior_rug_round_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1413">
+  <properties>
+   <property name="name" value="interior_rug_round_01"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1414">
+  <properties>
+   <property name="name" value="interior_rug_round_11"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1415">
+  <properties>
+   <property name="name" value="interior_desk_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1416">
+  <properties>
+   <property name="name" value="interior_desk_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1417">
+  <properties>
+   <property name="name" value="interior_cage_a_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1418">
+  <properties>
+   <property name="name" value="interior_cage_a_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1419">
+  <properties>
+   <property name="name" value="interior_cage_b_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1420">
+  <properties>
+   <property name="name" value="interior_cage_b_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1421">
+  <properties>
+   <property name="name" value="interior_counter_side_t"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1422">
+  <properties>
+   <property name="name" value="interior_counter_side_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1423">
+  <properties>
+   <property name="name" value="interior_counter_side_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1424">
+  <properties>
+   <property name="name" value="interior_window_b"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
   </properties>

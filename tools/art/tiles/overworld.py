@@ -888,3 +888,35 @@ def outline_mask_big(m):
     o[:, 1:] |= m[:, :-1]
     o[:, :-1] |= m[:, 1:]
     return m & ~(np.roll(m, 1, 0) & np.roll(m, -1, 0) & np.roll(m, 1, 1) & np.roll(m, -1, 1))
+
+
+# --------------------------------------------------------------------------
+# footings: a patch of the ground a fixed object is drawn on, laid into the
+# ground of another zone round it (a trodden patch of earth round a
+# signpost in the snow, a tuft of lush grass round a bush in the meadow)
+
+# (inner ground, outer ground): the families the maps use
+FOOTINGS = [("grass", "plains"), ("grass", "mountain"), ("dirt", "desert"), ("dirt", "dark"),
+            ("dirt", "volcano"), ("dirt", "snow")]
+
+
+def footing_ground(kind):
+    if kind == "grass":
+        return grass0()
+    return ground((C.leather, C.sand, C.bark, None), "dirtd", "dirt")
+
+
+def add_footings(reg):
+    A = Allocator(reg, 50, 126, "overworld")
+    for inner, outer in FOOTINGS:
+        col = GROUNDS[outer][0]
+        for p in PIECES:
+            if p == "c":
+                continue        # the middle is the object's own ground: grass_plain or dirt_plain
+
+            def draw(p=p, inner=inner, outer=outer, col=col):
+                m = piece_mask(p, inset=3, amp=1.0)
+                t = compose(g(outer), footing_ground(inner), m)
+                return border_shade(t, m, outer_edge=col[2])
+            A.add("footing_%s_%s_%s" % (inner, outer, PIECE_WORD[p]), "floor", FLOOR, draw,
+                  note="%s round a fixed object on %s ground" % (inner, outer) if p == "n" else "")

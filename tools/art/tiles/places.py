@@ -391,8 +391,8 @@ def add_places(reg):
         A.add("house_wall_%s" % k, "wall", SOLID, lambda k=k: wall(k))
 
     # fences
-    def fence(kind):
-        t = grass0()
+    def fence(kind, base=grass0, shade=C.moss):
+        t = base()
         m = np.zeros((N, N), bool)
         if kind in ("h", "h_l", "h_r"):
             x0 = 4 if kind == "h_l" else 0
@@ -418,10 +418,16 @@ def add_places(reg):
         t[right & ~top] = WOOD[1]
         sh = np.roll(m, 2, 0) & ~m
         sh[:2, :] = False
-        t[sh] = C.moss
+        t[sh] = shade
         return t
     for k in ("h", "h_l", "h_r", "v", "post"):
         A.add("fence_%s" % k, "wall", 11 if k == "post" else SOLID, lambda k=k: fence(k))
+    # the same fences in the meadows of the plains (added later, in a range of their own)
+    P = Allocator(reg, 4, 26, "plains")
+    from overworld import g as plains_g
+    for k in ("h", "h_l", "h_r", "v", "post"):
+        P.add("fence_plains_%s" % k, "wall", 11 if k == "post" else SOLID,
+              lambda k=k: fence(k, lambda: plains_g("plains"), C.grass))
 
     # wooden bridges over water
     def bridge(kind):

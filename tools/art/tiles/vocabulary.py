@@ -21,3 +21,4 @@ def build(reg):
         overworld.add_theme(reg, theme, lo, hi)
     rooms.add_all(reg)
     places.add_places(reg)
+    overworld.add_footings(reg)

@@ -18,6 +18,7 @@ from mapslib import Catalogue, MAPS_DIR, ORIGINS, write_tmx  # noqa: E402
 from canvas import Canvas  # noqa: E402
 from dress import blend_edges, dress, grow_water, pave_ends, wind  # noqa: E402
 from interiors import home, interiors  # noqa: E402
+from settle import settle_zone  # noqa: E402
 
 # Where each zone's border opens onto its neighbour (tile ranges along the
 # edge, inclusive). Both sides of a crossing use the same world stretch.
@@ -871,6 +872,8 @@ def build_all(cat):
             pave_ends(c)
         zones.append(c)
     blend_edges(zones, ORIGINS, THEMES)
+    for z in zones:
+        settle_zone(z)
     h = home(cat)
     h.properties["role"] = "Orin's home"
     zones.append(h)

@@ -3979,6 +3979,48 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="936">
+  <properties>
+   <property name="name" value="castle_tower_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="937">
+  <properties>
+   <property name="name" value="castle_tower_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="938">
+  <properties>
+   <property name="name" value="castle_tower_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="939">
+  <properties>
+   <property name="name" value="castle_tower_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="940">
+  <properties>
+   <property name="name" value="castle_tower_02"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="941">
+  <properties>
+   <property name="name" value="castle_tower_12"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="1000">
   <properties>
    <property name="name" value="snow_shore_n"/>
@@ -6847,6 +6889,202 @@
    <property name="name" value="ruin_rubble"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1557">
+  <properties>
+   <property name="name" value="house_adobe_roof_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1558">
+  <properties>
+   <property name="name" value="house_adobe_roof_n"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1559">
+  <properties>
+   <property name="name" value="house_adobe_roof_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1560">
+  <properties>
+   <property name="name" value="house_adobe_roof_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1561">
+  <properties>
+   <property name="name" value="house_adobe_roof_c"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1562">
+  <properties>
+   <property name="name" value="house_adobe_roof_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1563">
+  <properties>
+   <property name="name" value="house_adobe_roof_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1564">
+  <properties>
+   <property name="name" value="house_adobe_roof_s"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1565">
+  <properties>
+   <property name="name" value="house_adobe_roof_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1566">
+  <properties>
+   <property name="name" value="house_adobe_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1567">
+  <properties>
+   <property name="name" value="house_adobe_wall_plain"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1568">
+  <properties>
+   <property name="name" value="house_adobe_wall_window"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1569">
+  <properties>
+   <property name="name" value="house_adobe_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1570">
+  <properties>
+   <property name="name" value="house_adobe_chimney"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1571">
+  <properties>
+   <property name="name" value="house_spirit_roof_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1572">
+  <properties>
+   <property name="name" value="house_spirit_roof_n"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1573">
+  <properties>
+   <property name="name" value="house_spirit_roof_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1574">
+  <properties>
+   <property name="name" value="house_spirit_roof_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1575">
+  <properties>
+   <property name="name" value="house_spirit_roof_c"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1576">
+  <properties>
+   <property name="name" value="house_spirit_roof_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1577">
+  <properties>
+   <property name="name" value="house_spirit_roof_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1578">
+  <properties>
+   <property name="name" value="house_spirit_roof_s"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1579">
+  <properties>
+   <property name="name" value="house_spirit_roof_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1580">
+  <properties>
+   <property name="name" value="house_spirit_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1581">
+  <properties>
+   <property name="name" value="house_spirit_wall_plain"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1582">
+  <properties>
+   <property name="name" value="house_spirit_wall_window"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1583">
+  <properties>
+   <property name="name" value="house_spirit_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1584">
+  <properties>
+   <property name="name" value="house_spirit_chimney"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
 </tileset>

@@ -145,7 +145,9 @@ def add_fixed(reg):
     E = Allocator(reg, 705, 713, "village")
 
     def temple_door(opened):
+        # framed in dark stone all round, so it sits in a front of any material
         t = np.hstack([castle_wall(), castle_wall()])
+        rect(t, 0, 0, 31, 15, C.ink)
         rect(t, 3, 0, 28, 15, CASTLE[0])
         rect(t, 5, 2, 26, 15, C.ink if opened else C.bronze)
         if not opened:

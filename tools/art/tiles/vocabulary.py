@@ -3,6 +3,7 @@
 """Where every family of tiles lives on the two sheets."""
 import overworld
 import places
+import landmarks
 import rooms
 
 # id ranges of the overworld zone themes (sheet 1)
@@ -22,3 +23,6 @@ def build(reg):
     rooms.add_all(reg)
     places.add_places(reg)
     overworld.add_footings(reg)
+    landmarks.add_temples(reg)
+    landmarks.add_houses(reg)
+    landmarks.add_castle(reg)

@@ -212,10 +212,13 @@ class Canvas(Zone):
             count -= 1
 
     # -- buildings -----------------------------------------------------
-    def house(self, door_col, door_row, width=6, doors=None, back_door=None):
+    def house(self, door_col, door_row, width=6, doors=None, back_door=None, style=None):
         """A house whose door tiles are at (door_col, door_row) and
-        (door_col + 1, door_row); the roof is the three rows above."""
+        (door_col + 1, door_row); the roof is the three rows above. style
+        'adobe' or 'spirit' builds the house of the desert or of the
+        spirits' village instead of the village's timber and tiles."""
         doors = doors or [door_col]
+        hp = "house_%s_" % style if style else "house_"
         left = door_col - (width - 2) // 2
         top = door_row - 3
         for x in range(left, left + width):
@@ -226,18 +229,18 @@ class Canvas(Zone):
                     n = "sw" if x == left else "se" if x == left + width - 1 else "s"
                 else:
                     n = "w" if x == left else "e" if x == left + width - 1 else "c"
-                self.set(x, y, self.T("house_roof_" + n))
+                self.set(x, y, self.T(hp + "roof_" + n))
             if x == left + width - 2:
-                self.set(x, top, self.T("house_chimney"))
+                self.set(x, top, self.T(hp + "chimney"))
         for x in range(left, left + width):
             if x == left:
-                t = "house_wall_l"
+                t = hp + "wall_l"
             elif x == left + width - 1:
-                t = "house_wall_r"
+                t = hp + "wall_r"
             elif (x - left) % 3 == 1:
-                t = "house_wall_window"
+                t = hp + "wall_window"
             else:
-                t = "house_wall_plain"
+                t = hp + "wall_plain"
             self.set(x, door_row, self.T(t))
         for d in doors:
             self.set(d, door_row, self.T("house_door_l"))
@@ -252,17 +255,46 @@ class Canvas(Zone):
             self.set(back_door + 1, top - 1, self.T("house_door_r"))
         return (left, top, left + width, door_row + 1)
 
-    def temple(self, door_col, door_row, theme=None, width=8, height=5):
-        """A temple front of rock with its double door at the bottom."""
+    MATERIAL = {"forest": "forest", "lake": "water", "mountain": "mountain", "desert": "desert", "dark": "dark",
+                "volcano": "fire", "plains": "mountain", "snow": "ice"}
+
+    def temple(self, door_col, door_row, theme=None, width=8, height=5, material=None):
+        """A temple front of its material: a roof with a crown over the door,
+        pillars, an arch whose lintel is drawn over the hero as he enters,
+        and steps before the double door at the bottom."""
         theme = theme or self.theme
+        m = "temple_%s_" % (material or self.MATERIAL[theme])
         left = door_col - (width - 2) // 2
-        self.cliff(left, door_row - height + 1, left + width, door_row + 1, theme)
-        for x in range(left + 1, left + width - 1):
-            self.set(x, door_row, self.T(theme + "_rock_face"), cells=1)
-            self.set(x, door_row - 1, self.T(theme + "_rock_face"), cells=1)
-        self.set(door_col, door_row, self.T("temple_door_l"))
-        self.set(door_col + 1, door_row, self.T("temple_door_r"))
-        return (left, door_row - height + 1, left + width, door_row + 1)
+        right = left + width - 1
+        top = door_row - height + 1
+        T = self.T
+        for x in range(left, right + 1):
+            for y in range(top, door_row + 1):
+                if y == top:
+                    n = "roof_l" if x == left else "roof_r" if x == right else \
+                        "crown_l" if x == door_col else "crown_r" if x == door_col + 1 else "roof_m"
+                elif x == left:
+                    n = "wall_l"
+                elif x == right:
+                    n = "wall_r"
+                elif x in (left + 1, right - 1) and width >= 6:
+                    n = "pillar_base" if y == door_row else "pillar"
+                elif y == door_row:
+                    n = "base_m"
+                elif y == door_row - 1 and x in (door_col, door_col + 1):
+                    n = "arch_l" if x == door_col else "arch_r"
+                else:
+                    n = "wall_m"
+                self.set(x, y, T(m + n))
+                self.upper[x][y] = 0
+        self.set(door_col, door_row, T("temple_door_l"))
+        self.set(door_col + 1, door_row, T("temple_door_r"))
+        self.upper[door_col][door_row] = T(m + "lintel_l")
+        self.upper[door_col + 1][door_row] = T(m + "lintel_r")
+        for x in (door_col, door_col + 1):
+            if self.walkable_tile(x, door_row + 1):
+                self.set(x, door_row + 1, T(m + "steps"))
+        return (left, top, right + 1, door_row + 1)
 
     def cave(self, col, row, cracked=None, theme=None, around=3):
         """A cave mouth two tiles wide whose passage is the middle 16 pixels

@@ -330,7 +330,7 @@ def zone1(cat):
     c.temple(49, 18, "forest", width=8)
     c.sign(27, 21, 48, T("sign_grass"))
     # The dark temple's back door (784, 64), behind heavy stones.
-    c.temple(49, 4, "forest", width=6, height=5)
+    c.temple(49, 4, "forest", width=6, height=5, material="dark")
     c.wood(c.rect(45, 5, 49, 10))
     c.wood(c.rect(51, 5, 53, 10))
     c.fill_ground(49, 5, 51, 9)
@@ -450,7 +450,7 @@ def zone3(cat):
     # Water temple on the north shore; ice temple on the island.
     c.temple(67, 12, "lake", width=8, height=5)
     c.sign(65, 13, 49)
-    c.temple(67, 34, "lake", width=8, height=5)
+    c.temple(67, 34, "lake", width=8, height=5, material="ice")
     # Cave 22: a cracked cliff in the west (bombs, flag (0, 1)) and a low
     # cracked wall in the south (bombs, flags (0, 1) and (0, 2)).
     c.cave(16, 24, cracked="high", around=2)
@@ -538,11 +538,11 @@ def zone5(cat):
               (30, 16, 34, 45), (20, 33, 114, 36), (60, 16, 100, 19)])
     border(c)
     # The village of the smith: houses 34 .. 38.
-    c.house(121, 13)
-    c.house(121, 23)
-    c.house(112, 13)
-    c.house(103, 23)
-    c.house(103, 13)
+    c.house(121, 13, style="adobe")
+    c.house(121, 23, style="adobe")
+    c.house(112, 13, style="adobe")
+    c.house(103, 23, style="adobe")
+    c.house(103, 13, style="adobe")
     c.sign(108, 16, 19)
     # The village well, on the first open spot south of the square.
     spots = [(x, y) for y in range(24, 34) for x in range(104, 120)]
@@ -594,11 +594,11 @@ def zone6(cat):
               (28, 22, 32, 47), (12, 64, 16, 68), (44, 64, 48, 86), (8, 47, 12, 50), (28, 52, 32, 56)])
     border(c)
     # The village of the spirits: houses 39 .. 43.
-    c.house(43, 40)
-    c.house(13, 64)
-    c.house(29, 52)
-    c.house(43, 64)
-    c.house(10, 48)
+    c.house(43, 40, style="spirit")
+    c.house(13, 64, style="spirit")
+    c.house(29, 52, style="spirit")
+    c.house(43, 64, style="spirit")
+    c.house(10, 48, style="spirit")
     c.sign(19, 44, 21)
     # The dark temple.
     c.temple(30, 20, "dark", width=8)
@@ -742,16 +742,50 @@ def zone9(cat):
     T = c.T
     paths(c, [(30, 2, 34, 44), (20, 40, 100, 44), (20, 40, 24, 60), (62, 32, 67, 42), (84, 36, 100, 40)])
     border(c)
-    # The castle of Vastra.
+    # The castle of Vastra: a curtain wall with round towers at its corners
+    # and either side of the gate, and behind it the keep under its slate
+    # roof, between two towers of its own.
     for x in range(52, 80):
         for y in range(6, 22):
             c.set(x, y, T("castle_wall_top"))
     for x in range(52, 80):
+        c.set(x, 19, T("castle_wall_battlement"))
         c.set(x, 20, T("castle_wall_face"))
         c.set(x, 21, T("castle_wall_foot"))
         c.set(x, 6, T("castle_wall_battlement"))
-    for x in range(54, 80, 4):
+    for x in range(56, 78, 4):
         c.set(x, 20, T("castle_wall_window"))
+    # the inner ward, seen over the walls (out of reach)
+    c.fill(55, 8, 77, 18, T("castle_courtyard"))
+    for x in range(55, 77):
+        for y in range(8, 18):
+            c.set_cells(x, y, 1)
+    for x in range(55, 77):
+        c.set(x, 8, T("castle_wall_face"))
+    # the keep
+    for x in range(60, 72):
+        for y in range(10, 14):
+            n = "roof_l" if x == 60 else "roof_r" if x == 71 else "crown_l" if (x, y) == (65, 10) else \
+                "crown_r" if (x, y) == (66, 10) else "roof_m"
+            c.set(x, y, T("temple_mountain_" + n))
+        c.set(x, 14, T("castle_wall_window" if x % 3 == 1 else "castle_wall_face"))
+        c.set(x, 15, T("castle_wall_face"))
+        c.set(x, 16, T("castle_wall_foot"))
+    c.set(65, 16, T("temple_door_l"), cells=1)
+    c.set(66, 16, T("temple_door_r"), cells=1)
+
+    def tower(x, y, roof=True):
+        for i in range(2):
+            for j in range(3):
+                c.set(x + i, y + j, T("castle_tower_%d%d" % (i, j)))
+        if roof:
+            for (dx, dy), n in zip(((0, -2), (1, -2), (0, -1), (1, -1)), ("tl", "tr", "bl", "br")):
+                if y + dy >= 0:
+                    c.upper[x + dx][y + dy] = T("castle_tower_roof_" + n)
+    for (x, y) in ((52, 6), (78, 6), (58, 13), (72, 13)):
+        tower(x, y)
+    for (x, y) in ((52, 19), (78, 19), (62, 19), (66, 19)):
+        tower(x, y, roof=False)
     c.set(64, 20, T("castle_gate_top_l"))
     c.set(65, 20, T("castle_gate_top_r"))
     c.set(64, 21, T("castle_gate_l"), cells=1)
@@ -761,8 +795,6 @@ def zone9(cat):
     # The stairway into the depths, in an alcove of the east wing.
     c.set(73, 21, T("castle_courtyard"))
     c.set(74, 21, T("castle_stairway"))
-    for (x, y), n in zip(((60, 4), (61, 4), (60, 5), (61, 5)), ("tl", "tr", "bl", "br")):
-        c.upper[x][y] = T("castle_tower_roof_" + n)
     c.upper[62][19] = T("banner_red")
     c.upper[67][19] = T("banner_blue")
     # The courtyard, closed by walls; the barrier square is its only way in.

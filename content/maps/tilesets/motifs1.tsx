@@ -2397,6 +2397,216 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="395">
+  <properties>
+   <property name="name" value="forest_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="396">
+  <properties>
+   <property name="name" value="forest_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="397">
+  <properties>
+   <property name="name" value="forest_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="398">
+  <properties>
+   <property name="name" value="forest_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="399">
+  <properties>
+   <property name="name" value="forest_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="400">
+  <properties>
+   <property name="name" value="forest_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="401">
+  <properties>
+   <property name="name" value="forest_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="402">
+  <properties>
+   <property name="name" value="forest_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="403">
+  <properties>
+   <property name="name" value="plains_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="404">
+  <properties>
+   <property name="name" value="plains_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="405">
+  <properties>
+   <property name="name" value="plains_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="406">
+  <properties>
+   <property name="name" value="plains_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="407">
+  <properties>
+   <property name="name" value="plains_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="408">
+  <properties>
+   <property name="name" value="plains_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="409">
+  <properties>
+   <property name="name" value="plains_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="410">
+  <properties>
+   <property name="name" value="plains_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="411">
+  <properties>
+   <property name="name" value="lake_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="412">
+  <properties>
+   <property name="name" value="lake_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="413">
+  <properties>
+   <property name="name" value="lake_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="414">
+  <properties>
+   <property name="name" value="lake_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="415">
+  <properties>
+   <property name="name" value="lake_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="416">
+  <properties>
+   <property name="name" value="lake_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="417">
+  <properties>
+   <property name="name" value="lake_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="418">
+  <properties>
+   <property name="name" value="lake_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="419">
+  <properties>
+   <property name="name" value="mountain_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="420">
+  <properties>
+   <property name="name" value="mountain_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="421">
+  <properties>
+   <property name="name" value="mountain_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="422">
+  <properties>
+   <property name="name" value="mountain_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="423">
+  <properties>
+   <property name="name" value="mountain_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="424">
+  <properties>
+   <property name="name" value="mountain_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="425">
   <properties>
    <property name="name" value="water_shore_n"/>
@@ -3989,6 +4199,244 @@
  <tile id="667">
   <properties>
    <property name="name" value="desert_stump"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="668">
+  <properties>
+   <property name="name" value="mountain_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="669">
+  <properties>
+   <property name="name" value="mountain_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="670">
+  <properties>
+   <property name="name" value="desert_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="671">
+  <properties>
+   <property name="name" value="desert_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="672">
+  <properties>
+   <property name="name" value="desert_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="673">
+  <properties>
+   <property name="name" value="desert_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="674">
+  <properties>
+   <property name="name" value="desert_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="675">
+  <properties>
+   <property name="name" value="desert_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="676">
+  <properties>
+   <property name="name" value="desert_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="677">
+  <properties>
+   <property name="name" value="desert_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="678">
+  <properties>
+   <property name="name" value="dark_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="679">
+  <properties>
+   <property name="name" value="dark_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="680">
+  <properties>
+   <property name="name" value="dark_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="681">
+  <properties>
+   <property name="name" value="dark_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="682">
+  <properties>
+   <property name="name" value="dark_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="683">
+  <properties>
+   <property name="name" value="dark_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="684">
+  <properties>
+   <property name="name" value="dark_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="685">
+  <properties>
+   <property name="name" value="dark_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="686">
+  <properties>
+   <property name="name" value="volcano_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="687">
+  <properties>
+   <property name="name" value="volcano_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="688">
+  <properties>
+   <property name="name" value="volcano_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="689">
+  <properties>
+   <property name="name" value="volcano_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="690">
+  <properties>
+   <property name="name" value="volcano_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="691">
+  <properties>
+   <property name="name" value="volcano_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="692">
+  <properties>
+   <property name="name" value="volcano_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="693">
+  <properties>
+   <property name="name" value="volcano_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="694">
+  <properties>
+   <property name="name" value="snow_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="695">
+  <properties>
+   <property name="name" value="snow_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="696">
+  <properties>
+   <property name="name" value="snow_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="697">
+  <properties>
+   <property name="name" value="snow_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="698">
+  <properties>
+   <property name="name" value="snow_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="699">
+  <properties>
+   <property name="name" value="snow_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="700">
+  <properties>
+   <property name="name" value="snow_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="701">
+  <properties>
+   <property name="name" value="snow_slim_tree_1"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
   </properties>

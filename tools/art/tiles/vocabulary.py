@@ -26,3 +26,4 @@ def build(reg):
     landmarks.add_temples(reg)
     landmarks.add_houses(reg)
     landmarks.add_castle(reg)
+    overworld.add_tree_kinds(reg)

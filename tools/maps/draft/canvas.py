@@ -167,8 +167,32 @@ class Canvas(Zone):
                 else:
                     self.set(x, y, self.T(p + n))
 
-    def tree(self, x, y, theme=None):
+    def tree(self, x, y, theme=None, kind=None):
+        """A tree on the 2 x 2 tiles from (x, y). Its kind comes from the
+        spot: the round tree, a tall broad tree whose crown reaches over the
+        row above, or a slim tree (a pine, a palm) whose top does; crowns
+        over the row above are upper tiles, so the hero walks under them."""
         theme = theme or self.theme
+        if kind is None:
+            h = (x * 73856093 ^ y * 19349663 ^ self.number * 83492791) % 10
+            kind = "round" if h < 5 else "tall" if h < 8 else "slim"
+        room_above = y >= 1 and self.walkable_tile(x, y - 1) and self.walkable_tile(x + 1, y - 1) \
+            and not self.upper[x][y - 1] and not self.upper[x + 1][y - 1] and not self.info[x][y - 1]
+        if kind != "round" and room_above and self.cat.has("%s_tall_tree_00" % theme):
+            if kind == "tall":
+                for i in range(2):
+                    self.upper[x + i][y - 1] = self.T("%s_tall_tree_%d0" % (theme, i))
+                    for j in (1, 2):
+                        self.set(x + i, y + j - 1, self.T("%s_tall_tree_%d%d" % (theme, i, j)))
+            else:
+                # two slim trees side by side, the second a row lower
+                self.upper[x][y - 1] = self.T("%s_slim_tree_0" % theme)
+                self.set(x, y, self.T("%s_slim_tree_1" % theme))
+                self.set(x + 1, y, self.ground_tile(theme))
+                self.upper[x + 1][y] = self.T("%s_slim_tree_0" % theme)
+                self.set(x + 1, y + 1, self.T("%s_slim_tree_1" % theme))
+                self.set(x, y + 1, self.ground_tile(theme))
+            return
         for (dx, dy), part in zip(((0, 0), (1, 0), (0, 1), (1, 1)), ("tl", "tr", "bl", "br")):
             self.set(x + dx, y + dy, self.T("%s_tree_%s" % (theme, part)))
 

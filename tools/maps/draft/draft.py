@@ -895,6 +895,23 @@ BUILDERS = {1: zone1, 2: zone2, 3: zone3, 4: zone4, 5: zone5, 6: zone6, 7: zone7
             10: zone10, 11: zone11}
 
 
+def crowns_on_trunks(c):
+    """Drops a tree's crown left over ground whose trunk some later change
+    took away, and a crown over anything but open ground."""
+    for x in range(c.w):
+        for y in range(c.h - 1):
+            name = c.cat.name.get(c.upper[x][y], "")
+            if "_tall_tree_" in name:
+                below = c.cat.name.get(c.ground[x][y + 1], "")
+                ok = below == name[:-1] + "1"
+            elif "_slim_tree_0" in name:
+                ok = c.cat.name.get(c.ground[x][y + 1], "") == name[:-1] + "1"
+            else:
+                continue
+            if not ok or not c.walkable_tile(x, y):
+                c.upper[x][y] = 0
+
+
 def build_all(cat):
     zones = []
     for n in sorted(BUILDERS):
@@ -906,6 +923,7 @@ def build_all(cat):
     blend_edges(zones, ORIGINS, THEMES)
     for z in zones:
         settle_zone(z)
+        crowns_on_trunks(z)
     h = home(cat)
     h.properties["role"] = "Orin's home"
     zones.append(h)

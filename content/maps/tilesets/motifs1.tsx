@@ -2369,6 +2369,111 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="363">
+  <properties>
+   <property name="name" value="volcano_crags_c"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="364">
+  <properties>
+   <property name="name" value="volcano_crags_n"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="365">
+  <properties>
+   <property name="name" value="volcano_crags_s"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="366">
+  <properties>
+   <property name="name" value="volcano_crags_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="367">
+  <properties>
+   <property name="name" value="volcano_crags_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="368">
+  <properties>
+   <property name="name" value="volcano_crags_nw"/>
+   <property name="pass" value="0,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="369">
+  <properties>
+   <property name="name" value="volcano_crags_ne"/>
+   <property name="pass" value="1,0,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="370">
+  <properties>
+   <property name="name" value="volcano_crags_sw"/>
+   <property name="pass" value="1,1,0,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="371">
+  <properties>
+   <property name="name" value="volcano_crags_se"/>
+   <property name="pass" value="1,1,1,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="372">
+  <properties>
+   <property name="name" value="volcano_crags_inner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="373">
+  <properties>
+   <property name="name" value="volcano_crags_inner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="374">
+  <properties>
+   <property name="name" value="volcano_crags_inner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="375">
+  <properties>
+   <property name="name" value="volcano_crags_inner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="376">
+  <properties>
+   <property name="name" value="volcano_ash"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="377">
+  <properties>
+   <property name="name" value="volcano_ash_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="385">
   <properties>
    <property name="name" value="bush_dark"/>
@@ -5624,6 +5729,97 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="887">
+  <properties>
+   <property name="name" value="snow_drifts_c"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="888">
+  <properties>
+   <property name="name" value="snow_drifts_n"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="889">
+  <properties>
+   <property name="name" value="snow_drifts_s"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="890">
+  <properties>
+   <property name="name" value="snow_drifts_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="891">
+  <properties>
+   <property name="name" value="snow_drifts_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="892">
+  <properties>
+   <property name="name" value="snow_drifts_nw"/>
+   <property name="pass" value="0,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="893">
+  <properties>
+   <property name="name" value="snow_drifts_ne"/>
+   <property name="pass" value="1,0,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="894">
+  <properties>
+   <property name="name" value="snow_drifts_sw"/>
+   <property name="pass" value="1,1,0,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="895">
+  <properties>
+   <property name="name" value="snow_drifts_se"/>
+   <property name="pass" value="1,1,1,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="896">
+  <properties>
+   <property name="name" value="snow_drifts_inner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="897">
+  <properties>
+   <property name="name" value="snow_drifts_inner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="898">
+  <properties>
+   <property name="name" value="snow_drifts_inner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="899">
+  <properties>
+   <property name="name" value="snow_drifts_inner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="918">
   <properties>
    <property name="name" value="castle_gate_l"/>
@@ -6033,6 +6229,118 @@
  <tile id="1014">
   <properties>
    <property name="name" value="reeds"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1015">
+  <properties>
+   <property name="name" value="forest_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1016">
+  <properties>
+   <property name="name" value="forest_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1017">
+  <properties>
+   <property name="name" value="plains_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1018">
+  <properties>
+   <property name="name" value="plains_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1019">
+  <properties>
+   <property name="name" value="lake_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1020">
+  <properties>
+   <property name="name" value="lake_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1021">
+  <properties>
+   <property name="name" value="mountain_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1022">
+  <properties>
+   <property name="name" value="mountain_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1023">
+  <properties>
+   <property name="name" value="desert_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1024">
+  <properties>
+   <property name="name" value="desert_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1025">
+  <properties>
+   <property name="name" value="dark_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1026">
+  <properties>
+   <property name="name" value="dark_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1027">
+  <properties>
+   <property name="name" value="volcano_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1028">
+  <properties>
+   <property name="name" value="volcano_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1029">
+  <properties>
+   <property name="name" value="snow_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1030">
+  <properties>
+   <property name="name" value="snow_high_ground_b"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
   </properties>

@@ -58,6 +58,20 @@ def g(theme, seed="plain", density=1.0):
     return ground(col, theme + seed, style, density)
 
 
+# The ground on top of a height, lighter than the land below it, so the
+# height stands out in the sun.
+HIGH = {
+    "forest": (C.lime, C.sun, C.grass, None), "plains": (C.sun, C.white, C.lime, None),
+    "lake": (C.lime, C.sun, C.grass, C.aqua), "mountain": (C.mist, C.frost, C.stone, C.leather),
+    "desert": (C.skin, C.white, C.sand, None), "dark": (C.orchid, C.rose, C.violet, None),
+    "volcano": (C.leather, C.sand, C.bark, C.ember), "snow": (C.white, C.white, C.frost, None),
+}
+
+
+def high(theme, seed="top"):
+    return ground(HIGH[theme], theme + seed, GROUNDS[theme][1], 1.0)
+
+
 def path_ground(theme, seed="p"):
     return ground(PATHS[theme], "path" + theme + seed, "dirt", 0.8)
 
@@ -572,7 +586,7 @@ def add_cliffs(A, theme):
     def paint(kinds):
         """kinds: 16x16 of 'L' low ground, 'T' plateau top, 'n'/'w'/'e' rim rock
         facing that way, digits: rows of the south face (chr(48 + row))."""
-        low, top = g(theme, "low"), g(theme, "top")
+        low, top = g(theme, "low"), high(theme)
         rims = {k: rim_rock(theme, k) for k in "nwe"}
         face = tall_face(theme)
         t = tile()
@@ -825,7 +839,7 @@ def cliff_face(theme, seed, which):
 
 
 def cliff_s_top(theme):
-    t = g(theme, "top")
+    t = high(theme)
     t[6:, :] = tall_face(theme)[:10, :]
     return t
 
@@ -1032,3 +1046,11 @@ def add_tree_kinds(reg):
         take("%s_slim_tree_0" % theme, "upper", FLOOR, (lambda th=theme: slim_tree(th)[:N].copy()),
              note="upper tile: the top of a slim tree (a pine, a palm)")
         take("%s_slim_tree_1" % theme, "wall", SOLID, (lambda th=theme: slim_tree(th)[N:].copy()))
+
+
+def add_high_grounds(reg):
+    A = Allocator(reg, 1015, 1040, "heights")
+    for theme in GROUNDS:
+        A.add("%s_high_ground" % theme, "floor", FLOOR, (lambda th=theme: high(th)),
+              note="the top of a height (<zone>_cliff_*), out of reach: lay it with solid cells")
+        A.add("%s_high_ground_b" % theme, "floor", FLOOR, (lambda th=theme: high(th, "top-b")))

@@ -715,6 +715,62 @@ def dune_mass():
     return t
 
 
+def crag_mass():
+    """Black crags of cooled lava, cracked with the glow beneath."""
+    from overworld import stones
+    t = stones((C.ink, C.plum, C.ash), "crag", count=6, tone=0)
+    r = rng("crag-glow")
+    for _ in range(3):
+        x, y = r.randrange(1, 14), r.randrange(2, 14)
+        put(t, x, y, C.blood)
+        put(t, x + 1, y, C.ember)
+    return t
+
+
+def drift_mass():
+    """Snow heaped in deep drifts: rounded crests, blue shade in the hollows."""
+    t = tile(C.frost)
+    for x in range(N):
+        for k, y0 in enumerate((1, 6, 11)):
+            y = (y0 + int(round(1.6 * np.sin((x + k * 6) * np.pi / 8)))) % N
+            put(t, x, y, C.white)
+            put(t, x, (y + 1) % N, C.white)
+            put(t, x, (y + 3) % N, C.mist if (x + k) % 4 else C.sky)
+            put(t, x, (y + 4) % N, C.mist)
+    return t
+
+
+def add_masses(reg):
+    """Rings of crags and of snowdrifts that close the volcano and the snowy
+    valley as the woods close the green lands."""
+    A = Allocator(reg, 363, 385, "volcano")
+    B = Allocator(reg, 887, 918, "snow")
+
+    def ring(p, theme, mass, edge, foot):
+        m = piece_mask(p, inset=3, amp=1.5, radius=5)
+        t = compose(g(theme, "wood"), mass(), m)
+        t = border_shade(t, m, inner_edge=edge)
+        sh = np.roll(m, 1, axis=0) & ~m
+        sh[0, :] = False
+        t[sh] = foot
+        return t
+    for al, theme, fill, mass, edge, foot in ((A, "volcano", "crags", crag_mass, C.ink, C.plum),
+                                              (B, "snow", "drifts", drift_mass, C.mist, C.mist)):
+        for p in PIECES:
+            al.add("%s_%s_%s" % (theme, fill, PIECE_WORD[p]), "wall", cells_of(piece_mask(p, 3, 1.5, 5), SOLID, FLOOR),
+                   lambda p=p, theme=theme, mass=mass, edge=edge, foot=foot: ring(p, theme, mass, edge, foot),
+                   note=("a mass of %s closing the zone, laid out like the woods" % fill) if p == "c" else "")
+
+    def ash(seed):
+        t = ground((C.ash, C.iron, C.slate, None), "ash" + seed, "dirt", 1.2)
+        r = rng("ash-embers", seed)
+        for _ in range(2):
+            put(t, r.randrange(1, 15), r.randrange(1, 15), C.ember if seed == "b" else C.stone)
+        return t
+    A.add("volcano_ash", "floor", FLOOR, lambda: ash("a"), note="grey ash fallen round the lava")
+    A.add("volcano_ash_b", "floor", FLOOR, lambda: ash("b"))
+
+
 def pebbles_on(base, seed):
     t = base.copy()
     r = rng("rubble", seed)

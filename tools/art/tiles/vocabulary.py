@@ -27,3 +27,5 @@ def build(reg):
     landmarks.add_houses(reg)
     landmarks.add_castle(reg)
     overworld.add_tree_kinds(reg)
+    places.add_masses(reg)
+    overworld.add_high_grounds(reg)

@@ -14,6 +14,13 @@ TREE_BOOST = {1: 1.0, 2: 1.0, 3: 2.2, 4: 1.5, 6: 1.0, 9: 2.0, 10: 1.3, 11: 2.5}
 
 PIECES = ("c", "n", "s", "w", "e", "nw", "ne", "sw", "se", "inner_nw", "inner_ne", "inner_sw", "inner_se")
 
+# What closes a zone and stands in its masses, where it is not a wood.
+MASS = {"mountain": "mountain_rocks", "desert": "desert_dunes", "volcano": "volcano_crags", "snow": "snow_drifts"}
+
+
+def mass_family(theme):
+    return MASS.get(theme, theme + "_wood")
+
 
 class Canvas(Zone):
     def __init__(self, cat, number, w, h, theme, seed=None):
@@ -127,8 +134,10 @@ class Canvas(Zone):
         return {(x, y) for x in range(x0, x1) for y in range(y0, y1)}
 
     def wood(self, mask, theme=None, edge_inside=True):
+        """The zone's mass: woods in the green lands, rock in the mountains,
+        dunes in the desert, crags on the volcano, drifts in the snow."""
         theme = theme or self.theme
-        self.autotile(mask, theme + "_wood", edge_inside)
+        self.autotile(mask, mass_family(theme), edge_inside)
 
     def path(self, mask, theme=None):
         theme = theme or self.theme
@@ -143,29 +152,12 @@ class Canvas(Zone):
                 self.set_cells(x, y, 12)
 
     def cliff(self, x0, y0, x1, y1, theme=None):
-        """A raised block seen from the south: rim, sides and a two-row face.
-        Its top is unreachable ground; every cell of it is solid."""
-        theme = theme or self.theme
-        p = theme + "_cliff_"
-        for x in range(x0, x1):
-            for y in range(y0, y1):
-                if y == y0:
-                    n = "nw" if x == x0 else "ne" if x == x1 - 1 else "n"
-                elif y == y1 - 1:
-                    n = "sw_face" if x == x0 else "se_face" if x == x1 - 1 else "s_face"
-                elif y == y1 - 2:
-                    n = "sw_top" if x == x0 else "se_top" if x == x1 - 1 else "s_top"
-                elif x == x0:
-                    n = "w"
-                elif x == x1 - 1:
-                    n = "e"
-                else:
-                    n = None
-                if n is None:
-                    # The top of the block: the zone's ground, out of reach.
-                    self.set(x, y, self.T(theme + "_ground"), cells=1)
-                else:
-                    self.set(x, y, self.T(p + n))
+        """A height seen from the south: its face two tiles tall runs straight
+        along rows y1 - 2 and y1 - 1, its rim wanders inside the rectangle
+        above. Its top is ground out of reach; every cell of it is solid."""
+        from relief import height_mask, draw_height
+        mask = height_mask(x0, y0, x1 - x0, y1 - y0, self.number * 101 + x0 * 7 + y0)
+        draw_height(self, mask, theme or self.theme)
 
     def tree(self, x, y, theme=None, kind=None):
         """A tree on the 2 x 2 tiles from (x, y). Its kind comes from the

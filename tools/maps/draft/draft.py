@@ -19,6 +19,7 @@ from canvas import Canvas  # noqa: E402
 from dress import blend_edges, dress, grow_water, pave_ends, wind  # noqa: E402
 from interiors import home, interiors  # noqa: E402
 from settle import settle_zone  # noqa: E402
+from relief import fit_heights, lava_field  # noqa: E402
 
 # Where each zone's border opens onto its neighbour (tile ranges along the
 # edge, inclusive). Both sides of a crossing use the same world stretch.
@@ -257,6 +258,26 @@ def blob(c, x0, y0, x1, y1, seed, threshold=0.5):
     return thin_out(m)
 
 
+def rounded(x0, y0, x1, y1, seed, straight=""):
+    """A rounded body (of water) inside a rectangle: a squared ellipse whose
+    rim wanders a tile or two; the sides named in straight ('n', 's', 'w',
+    'e') run on to the rectangle's edge there."""
+    from dress import fbm
+    cx, cy = (x0 + x1) / 2.0, (y0 + y1) / 2.0
+    rx, ry = (x1 - x0) / 2.0, (y1 - y0) / 2.0
+    m = set()
+    for x in range(x0, x1):
+        for y in range(y0, y1):
+            dx, dy = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+            if ("e" in straight and dx > 0) or ("w" in straight and dx < 0):
+                dx = 0
+            if ("s" in straight and dy > 0) or ("n" in straight and dy < 0):
+                dy = 0
+            if dx ** 4 + dy ** 4 <= 0.75 + 0.5 * fbm(x, y, seed, 5.0):
+                m.add((x, y))
+    return thin_out(m)
+
+
 def tree_if_free(c, x, y):
     """A tree where its 2 x 2 tiles and the ring round them are open ground."""
     if all(c.plain(x + a, y + b) for a in (-1, 0, 1, 2) for b in (-1, 0, 1, 2)):
@@ -440,7 +461,7 @@ def zone3(cat):
               (66, 11, 70, 15), (10, 55, 42, 58), (106, 30, 138, 34), (6, 48, 10, 58)])
     border(c)
     # The lake fills the middle; its east shore is cut off by water (flippers).
-    lake = c.rect(30, 16, 106, 46) | c.rect(96, 44, 106, 58) | c.rect(104, 14, 138, 18)
+    lake = rounded(30, 16, 106, 46, 3 * 61, straight="e") | c.rect(96, 44, 106, 58) | c.rect(104, 14, 138, 18)
     c.water(lake)
     c.clear(c.rect(60, 24, 76, 38))
     water_moat(c, 60, 24, 76, 38, 0)
@@ -836,7 +857,7 @@ def zone10(cat):
     T = c.T
     paths(c, [(40, 2, 44, 24), (20, 20, 158, 24), (100, 10, 104, 36)])
     border(c)
-    c.water(c.rect(60, 28, 90, 40), family="snow_shore", deep=T("snow_water"))
+    c.water(rounded(58, 27, 92, 41, 10 * 61), family="snow_shore", deep=T("snow_water"))
     c.scatter(4, 4, 156, 42, T("snow_boulder"), 40, keep=c.rect(36, 0, 48, 26) | c.rect(16, 18, 160, 26)
               | c.rect(96, 6, 108, 38))
     c.scatter_trees(4, 4, 156, 42, 30, keep=c.rect(36, 0, 48, 26) | c.rect(16, 18, 160, 26)
@@ -857,7 +878,7 @@ def zone10(cat):
     for (x, y) in ((93, 8), (111, 6), (98, 11)):
         if c.plain(x, y):
             c.set(x, y, T("snowman"))
-    lake = {p for p in c.rect(60, 28, 90, 40) if c.cells(c.cat, *p) == [12, 12, 12, 12]}
+    lake = {p for p in c.rect(58, 27, 92, 41) if c.cells(c.cat, *p) == [12, 12, 12, 12]}
     grow_water(c, lake, 10 * 977, family="snow_shore", deep=T("snow_water"), depth=3)
     return c
 
@@ -912,10 +933,29 @@ def crowns_on_trunks(c):
                 c.upper[x][y] = 0
 
 
+def relief(c):
+    """Heights, lava fields and frozen pools on the open ground of a zone."""
+    n = c.number
+    big = [(14, 9), (12, 8), (10, 7), (8, 6), (7, 5)]
+    small = [(8, 6), (7, 5), (6, 5)]
+    if n == 4:
+        fit_heights(c, 4 * 73, big, 7)
+    elif n == 5:
+        fit_heights(c, 5 * 73, small, 4, terrace=False)
+    elif n == 7:
+        fit_heights(c, 7 * 73, big[1:], 5)
+        lava_field(c, 3, 3, c.w - 3, c.h - 3, 7 * 79, threshold=0.6)
+    elif n == 10:
+        fit_heights(c, 10 * 73, big[1:], 5)
+    elif n in (2, 6, 9, 11):
+        fit_heights(c, n * 73, small, 2, terrace=False)
+
+
 def build_all(cat):
     zones = []
     for n in sorted(BUILDERS):
         c = BUILDERS[n](cat)
+        relief(c)
         dress(c, **DRESS.get(n, {}))
         if n == 8:
             pave_ends(c)

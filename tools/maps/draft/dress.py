@@ -9,6 +9,8 @@ doors, signs, paths, water and the fixed spots), so no way the plan needs is
 closed; the validator proves it after every build."""
 import math
 
+from canvas import MASS, mass_family
+
 # Ground patches of each theme: (tile name, noise salt, threshold). A tile
 # whose noise value passes the threshold takes the patch tile.
 PATCHES = {
@@ -59,7 +61,10 @@ def fbm(x, y, seed, scale=6.0):
 
 
 def is_wood(c, x, y):
-    return c.inside(x, y) and "_wood_" in c.cat.name.get(c.ground[x][y], "")
+    if not c.inside(x, y):
+        return False
+    name = c.cat.name.get(c.ground[x][y], "")
+    return "_wood_" in name or any(name.startswith(m + "_") for m in MASS.values())
 
 
 def is_tree(c, x, y):
@@ -112,7 +117,8 @@ def grow_woods(c, prot, seed, depth=4, clear=5):
     next to a wood whose noise allows it, when at least `clear` open tiles
     lie beyond it, so every gap keeps its width."""
     theme = c.theme
-    if not c.cat.has(theme + "_wood_c"):
+    family = mass_family(theme)
+    if not c.cat.has(family + "_c"):
         return
     grown = set()
     level = {}
@@ -156,11 +162,11 @@ def grow_woods(c, prot, seed, depth=4, clear=5):
         return
     # Redraw the whole wood of the theme so the new edges meet the old.
     mask = wood | grown
-    themed = {p for p in mask if c.cat.name[c.ground[p[0]][p[1]]].startswith(theme + "_wood_") or p in grown}
+    themed = {p for p in mask if c.cat.name[c.ground[p[0]][p[1]]].startswith(family + "_") or p in grown}
     keep_cells = {}
     for (x, y) in themed:
         keep_cells[(x, y)] = [c.override[2 * x + dx][2 * y + dy] for dy in (0, 1) for dx in (0, 1)]
-    c.autotile(themed, theme + "_wood", edge_inside=True)
+    c.autotile(themed, family, edge_inside=True)
     for (x, y), cells in keep_cells.items():
         if any(v is not None for v in cells):
             c.set_cells(x, y, tuple(v if v is not None else 1 for v in cells))
@@ -302,7 +308,10 @@ def retheme(c, x, y, theme):
     # A cliff keeps its own rock whole, its top (solid cells) with it.
     if "_cliff_" in name or any(c.override[2 * x + dx][2 * y + dy] is not None for dx in (0, 1) for dy in (0, 1)):
         return
-    if name.startswith(own):
+    mine, theirs = mass_family(c.theme) + "_", mass_family(theme) + "_"
+    if name.startswith(mine):
+        new = theirs + name[len(mine):]
+    elif name.startswith(own):
         new = theme + "_" + name[len(own):]
     elif name in FOREIGN:
         new = theme + FOREIGN[name]

@@ -43,6 +43,8 @@ def ground_of(name):
         return "dirt"
     if name in ("sand_dent", "sand_post_hole", "shrub_desert_cut"):
         return "sand"
+    if name.startswith("volcano_ash"):
+        return "ash"
     for th in THEMES:
         if name.startswith(th + "_ground") or name == th + "_tall_grass":
             return THEME_GROUND[th]

@@ -1054,3 +1054,48 @@ def add_high_grounds(reg):
         A.add("%s_high_ground" % theme, "floor", FLOOR, (lambda th=theme: high(th)),
               note="the top of a height (<zone>_cliff_*), out of reach: lay it with solid cells")
         A.add("%s_high_ground_b" % theme, "floor", FLOOR, (lambda th=theme: high(th, "top-b")))
+
+
+# --------------------------------------------------------------------------
+# where the land of one zone gives way to the next: the neighbour's ground
+# (inner) meets the zone's own (outer) along a soft, wandering edge
+
+BLENDS = [("desert", "plains"), ("forest", "dark"), ("forest", "mountain"), ("forest", "plains"),
+          ("lake", "dark"), ("lake", "forest"), ("lake", "plains"), ("lake", "snow"), ("lake", "volcano"),
+          ("mountain", "desert"), ("mountain", "plains"), ("plains", "dark"), ("plains", "lake"),
+          ("plains", "mountain"), ("snow", "forest"), ("volcano", "plains"), ("volcano", "snow")]
+# free ids of the overworld's own ranges, in order
+BLEND_RANGES = [(2542, 2599), (2668, 2680), (2731, 2760), (3025, 3060), (3185, 3200), (944, 954),
+                (963, 971), (989, 999), (900, 918), (9, 26)]
+
+
+def blend_tile(inner, outer, p):
+    m = piece_mask(p, inset=4, amp=1.5, radius=5)
+    a, b = g(outer, "blend"), g(inner, "blend")
+    t = compose(a, b, m)
+    # a dithered seam two pixels wide, so neither ground ends on a line
+    o = outline_mask(m) | outline_mask(~m)
+    yy, xx = np.mgrid[0:N, 0:N]
+    chk = ((xx + yy) % 2) == 0
+    t[o & chk] = a[o & chk]
+    t[o & ~chk] = b[o & ~chk]
+    return t
+
+
+def add_blends(reg):
+    als = [Allocator(reg, lo, hi, "blend") for lo, hi in BLEND_RANGES]
+
+    def take(name, draw, note):
+        for al in als:
+            try:
+                return al.add(name, "floor", FLOOR, draw, note=note)
+            except ValueError as e:
+                if "no free tile id" not in str(e):
+                    raise
+        raise ValueError("no free tile id left for the blends")
+    for inner, outer in BLENDS:
+        for p in PIECES:
+            if p == "c":
+                continue
+            take("blend_%s_%s_%s" % (inner, outer, PIECE_WORD[p]), (lambda i=inner, o=outer, p=p: blend_tile(i, o, p)),
+                 "%s ground giving way to %s ground at a zone's edge" % (inner, outer) if p == "n" else "")

@@ -29,3 +29,4 @@ def build(reg):
     overworld.add_tree_kinds(reg)
     places.add_masses(reg)
     overworld.add_high_grounds(reg)
+    overworld.add_blends(reg)

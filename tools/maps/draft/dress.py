@@ -355,14 +355,73 @@ def blend_edges(zones, origins, themes, seed=4441):
         if c.number not in origins:
             continue
         ox, oy = origins[c.number][0] * 20, origins[c.number][1] * 15
+        band = {}
         for si, side in enumerate("LRTB"):
             length = c.h if side in "LR" else c.w
+            last = None
             for t in range(length):
                 x, y = {"L": (-1, t), "R": (c.w, t), "T": (t, -1), "B": (t, c.h)}[side]
                 m = owner(ox + x, oy + y)
                 if m is None or m > c.number or themes[m] == c.theme:
+                    last = None
                     continue
-                d = max(3, min(7, 2 + int(fbm(t, si * 57, seed + c.number, 5.0) * 7)))
+                # the depth wanders slowly, a tile at most from one row to the next
+                d = max(3, min(7, 3 + int(fbm(t, si * 57, seed + c.number, 14.0) * 5)))
+                if last is not None:
+                    d = max(last - 1, min(last + 1, d))
+                last = d
                 for k in range(d):
                     tx, ty = {"L": (k, t), "R": (c.w - 1 - k, t), "T": (t, k), "B": (t, c.h - 1 - k)}[side]
-                    retheme(c, tx, ty, themes[m])
+                    band.setdefault((tx, ty), themes[m])
+        for (tx, ty), th in band.items():
+            retheme(c, tx, ty, th)
+        soften_band(c, band)
+
+
+def soften_band(c, band):
+    """Where the neighbour's ground meets the zone's own, the band's edge
+    takes the blend pieces of the two grounds, so the land changes along a
+    wandering line instead of in steps of whole tiles."""
+    cat = c.cat
+    for th in sorted(set(band.values())):
+        family = "blend_%s_%s" % (th, c.theme)
+        if not cat.has(family + "_n"):
+            continue
+        cells = {p for p, t in band.items() if t == th}
+
+        def inn(x, y):
+            return (x, y) in cells or not c.inside(x, y)
+        for (x, y) in sorted(cells):
+            name = cat.name.get(c.ground[x][y], "")
+            if not name.startswith(th + "_ground") or c.upper[x][y] or c.info[x][y]:
+                continue
+            if any(c.override[2 * x + dx][2 * y + dy] is not None for dx in (0, 1) for dy in (0, 1)):
+                continue
+            n, s, w, e = inn(x, y - 1), inn(x, y + 1), inn(x - 1, y), inn(x + 1, y)
+            if not n and not w:
+                p = "nw"
+            elif not n and not e:
+                p = "ne"
+            elif not s and not w:
+                p = "sw"
+            elif not s and not e:
+                p = "se"
+            elif not n:
+                p = "n"
+            elif not s:
+                p = "s"
+            elif not w:
+                p = "w"
+            elif not e:
+                p = "e"
+            elif not inn(x - 1, y - 1):
+                p = "inner_nw"
+            elif not inn(x + 1, y - 1):
+                p = "inner_ne"
+            elif not inn(x - 1, y + 1):
+                p = "inner_sw"
+            elif not inn(x + 1, y + 1):
+                p = "inner_se"
+            else:
+                continue
+            c.ground[x][y] = cat.id(family + "_" + p)

@@ -3867,6 +3867,90 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="897">
+  <properties>
+   <property name="name" value="footing_ash_volcano_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="898">
+  <properties>
+   <property name="name" value="footing_ash_volcano_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="899">
+  <properties>
+   <property name="name" value="footing_ash_volcano_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="900">
+  <properties>
+   <property name="name" value="footing_ash_volcano_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="901">
+  <properties>
+   <property name="name" value="footing_ash_volcano_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="902">
+  <properties>
+   <property name="name" value="footing_ash_volcano_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="903">
+  <properties>
+   <property name="name" value="footing_ash_volcano_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="904">
+  <properties>
+   <property name="name" value="footing_ash_volcano_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="905">
+  <properties>
+   <property name="name" value="footing_ash_volcano_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="906">
+  <properties>
+   <property name="name" value="footing_ash_volcano_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="907">
+  <properties>
+   <property name="name" value="footing_ash_volcano_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="908">
+  <properties>
+   <property name="name" value="footing_ash_volcano_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="920">
   <properties>
    <property name="name" value="oasis_shore_n"/>

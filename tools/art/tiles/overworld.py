@@ -917,12 +917,14 @@ FOOTINGS = [("grass", "plains"), ("grass", "mountain"), ("dirt", "desert"), ("di
 def footing_ground(kind):
     if kind == "grass":
         return grass0()
+    if kind == "ash":
+        return ground((C.ash, C.iron, C.slate, None), "asha", "dirt", 1.2)
     return ground((C.leather, C.sand, C.bark, None), "dirtd", "dirt")
 
 
-def add_footings(reg):
-    A = Allocator(reg, 50, 126, "overworld")
-    for inner, outer in FOOTINGS:
+def add_footings(reg, footings=None, A=None):
+    A = A or Allocator(reg, 50, 126, "overworld")
+    for inner, outer in footings or FOOTINGS:
         col = GROUNDS[outer][0]
         for p in PIECES:
             if p == "c":
@@ -1046,6 +1048,11 @@ def add_tree_kinds(reg):
         take("%s_slim_tree_0" % theme, "upper", FLOOR, (lambda th=theme: slim_tree(th)[:N].copy()),
              note="upper tile: the top of a slim tree (a pine, a palm)")
         take("%s_slim_tree_1" % theme, "wall", SOLID, (lambda th=theme: slim_tree(th)[N:].copy()))
+
+
+def add_ash(reg):
+    """The edge of an ash field round the lava pools of the volcano."""
+    add_footings(reg, [("ash", "volcano")], Allocator(reg, 2497, 2520, "volcano"))
 
 
 def add_high_grounds(reg):

@@ -30,3 +30,4 @@ def build(reg):
     places.add_masses(reg)
     overworld.add_high_grounds(reg)
     overworld.add_blends(reg)
+    overworld.add_ash(reg)

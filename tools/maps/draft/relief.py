@@ -127,12 +127,20 @@ def lava_field(c, x0, y0, x1, y1, seed, threshold=0.62):
                 changed = True
     if not pool:
         return set()
+    # the ash: two tiles round the pools, a little more where the noise is high
+    ash = set()
     for (x, y) in {(x + a, y + b) for (x, y) in pool for a in range(-3, 4) for b in range(-3, 4)} - pool:
         if not (c.inside(x, y) and soft(c, x, y)):
             continue
         d = min(max(abs(x - px), abs(y - py)) for (px, py) in pool if abs(x - px) <= 3 and abs(y - py) <= 3)
-        if _hash(x, y, seed) < (0.95, 0.7, 0.35)[d - 1]:
-            c.set(x, y, c.T("volcano_ash" if _hash(y, x, seed) < 0.7 else "volcano_ash_b"))
+        if d <= 2 or fbm(x, y, seed + 5, 4.0) > 0.55:
+            ash.add((x, y))
+    ash = {p for p in ash if sum(((p[0] + a, p[1] + b) in ash or (p[0] + a, p[1] + b) in pool)
+                                 for a in (-1, 0, 1) for b in (-1, 0, 1)) >= 6}
+    c.autotile(ash | pool, "footing_ash_volcano", centre=c.T("volcano_ash"))
+    for (x, y) in ash:
+        if c.ground[x][y] == c.T("volcano_ash") and _hash(x, y, seed) < 0.3:
+            c.set(x, y, c.T("volcano_ash_b"))
     c.autotile(pool, "volcano_lava", centre=c.T("lava"))
     return pool
 

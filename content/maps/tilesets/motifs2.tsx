@@ -3951,6 +3951,41 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="909">
+  <properties>
+   <property name="name" value="interior_rug_hall_31"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="910">
+  <properties>
+   <property name="name" value="interior_rug_hall_02"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="911">
+  <properties>
+   <property name="name" value="interior_rug_hall_12"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="912">
+  <properties>
+   <property name="name" value="interior_rug_hall_22"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="913">
+  <properties>
+   <property name="name" value="interior_rug_hall_32"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="920">
   <properties>
    <property name="name" value="oasis_shore_n"/>

@@ -65,10 +65,17 @@ class Region:
 
 
 def adobe_floor(seed="af"):
-    """Fired clay tiles, large and square, with a worn joint."""
-    t = bricks((C.bark, C.leather, C.sand), "adobe" + seed, bw=8, bh=8, offset=0)
+    """Fired clay tiles a tile square, worn smooth, with a thin joint."""
+    t = tile(C.leather)
     r = rng("adobe-floor", seed)
-    speckle(t, r, [C.bronze], 4, avoid_edge=1)
+    speckle(t, r, [C.bronze, C.sand], 9, avoid_edge=1)
+    hline(t, 0, 15, 15, C.bark)
+    vline(t, 15, 0, 15, C.bark)
+    hline(t, 0, 14, 0, C.sand)
+    vline(t, 0, 0, 14, C.sand)
+    if "b" in seed:
+        for k in range(3):
+            put(t, 5 + k, 9 - k, C.bark)      # a crack across the tile
     return t
 
 
@@ -105,10 +112,12 @@ def adobe_face(seed="afc"):
 
 
 def spirit_floor(seed="sf"):
-    """Dark flagstones set with a pale star at every fourth joint."""
-    t = bricks((C.ink, C.indigo, C.violet), "spirit" + seed, bw=8, bh=8, offset=4)
-    put(t, 0, 0, C.orchid)
-    put(t, 8, 8, C.frost if "b" in seed else C.orchid)
+    """Long flagstones of dark slate; now and then a pale star in a joint."""
+    t = bricks((C.ink, C.indigo, C.violet), "spirit" + seed, bw=16, bh=8, offset=8)
+    if "b" in seed:
+        put(t, 8, 8, C.orchid)
+        put(t, 7, 8, C.violet)
+        put(t, 9, 8, C.violet)
     return t
 
 
@@ -734,17 +743,20 @@ def bench(rg, part):
 
 
 def kegs(rg):
-    """A stack of kegs lying on their side, seen from their ends."""
+    """Two kegs lying on a rack, their round ends toward the room."""
     t = rg.floor.copy()
-    m = np.zeros((N, N), bool)
-    m[1:15, 0:16] = True
-    shadow_right(t, m, rg.shade)
-    for (cx, cy) in ((4.5, 11), (11.5, 11), (8, 4.5)):
-        e = ellipse_mask(cx, cy, 4, 4)
+    d, m, l = rg.wood
+    m_ = np.zeros((N, N), bool)
+    m_[2:15, 0:16] = True
+    shadow_right(t, m_, rg.shade)
+    rect(t, 0, 12, 15, 14, d)                 # the rack
+    hline(t, 0, 15, 12, m)
+    for cx in (4, 11.5):
+        e = ellipse_mask(cx, 7.5, 4, 4.5)
         t[e] = C.leather
-        t[e & ~ellipse_mask(cx, cy, 3, 3)] = C.iron
-        t[ellipse_mask(cx - 1, cy - 1, 1.2, 1.2)] = C.sand
-        put(t, int(cx), int(cy), C.bark)
+        t[e & ~ellipse_mask(cx, 7.5, 3, 3.5)] = C.iron
+        t[ellipse_mask(cx - 1, 6.5, 1.5, 1.5) & e] = C.sand
+        put(t, int(cx), 8, C.ink)              # the tap
     return t
 
 
@@ -907,6 +919,59 @@ def add_interiors(A, add, th):
     add(S_ + "rack", "wall", SOLID, lambda: rack(s))
     big_piece(S_ + "bench", np.hstack([bench(s, 0), bench(s, 1)]))
     add(S_ + "window", "wall", SOLID, lambda: window(s, C.indigo))
+
+
+def column(rg, part):
+    """A column one tile wide, two tall: its capital and shaft (top), the
+    rest of its shaft and its base (bottom), with its shadow on the floor."""
+    big = np.vstack([rg.floor, rg.floor]).astype(np.int16)
+    light = C.white if rg.name == "adobe" else C.orchid if rg.name == "spirit" else C.sand
+    mid = C.skin if rg.name == "adobe" else C.violet if rg.name == "spirit" else C.leather
+    dark = C.sand if rg.name == "adobe" else C.indigo if rg.name == "spirit" else C.bark
+    shaft = np.zeros((2 * N, N), bool)
+    shaft[0:30, 3:13] = True
+    sh = np.zeros_like(shaft)
+    sh[26:32, 6:16] = True
+    big[sh & ~shaft] = rg.shade
+    rect(big, 4, 3, 11, 26, mid)
+    vline(big, 5, 3, 26, light)
+    vline(big, 10, 3, 26, dark)
+    vline(big, 11, 3, 26, C.ink)
+    for x in (7, 9):
+        vline(big, x, 4, 25, dark)
+    rect(big, 2, 0, 13, 3, light)              # capital
+    hline(big, 2, 13, 3, dark)
+    rect(big, 3, 26, 12, 30, light)            # base
+    hline(big, 3, 12, 30, dark)
+    hline(big, 2, 13, 31, C.ink)
+    return big[part * N:(part + 1) * N].copy()
+
+
+def more_pieces(reg, R):
+    """Pieces added after the first set, in free ranges of their own."""
+    from core import Allocator
+    als = [Allocator(reg, lo, hi, "interior") for lo, hi in ((378, 393), (604, 610), (1031, 1040), (2509, 2520),
+                                                           (19, 26))]
+
+    def add(name, role, passv, draw, note=""):
+        for al in als:
+            try:
+                return al.add("interior_" + name, role, passv, draw, note=note)
+            except ValueError as e:
+                if "no free tile id" not in str(e):
+                    raise
+        raise ValueError("no free tile id left for the furnishings")
+
+    def big_piece(prefix, big, role="wall", passv=SOLID):
+        h, w = big.shape[0] // N, big.shape[1] // N
+        for j in range(h):
+            for i in range(w):
+                add("%s_%d%d" % (prefix, i, j), role, passv, (lambda big=big, i=i, j=j: cut(big, i, j)))
+    for name, rg in (("village_", R["village"]), ("adobe_", R["adobe"]), ("spirit_", R["spirit"])):
+        big_piece(name + "column", np.vstack([column(rg, 0), column(rg, 1)]))
+    big_piece("adobe_rug_big", rug(R["adobe"], 3, 2, "diamond"), role="floor", passv=FLOOR)
+    big_piece("spirit_rug_big", rug(R["spirit"], 3, 3, "ring"), role="floor", passv=FLOOR)
+    big_piece("rug_hall", rug(R["village"], 4, 3, "diamond"), role="floor", passv=FLOOR)
 
 
 def _face_top(v, th):

@@ -140,7 +140,8 @@ LAYOUTS = {
                                 ("bar_table", 12, 5), ("stool", 11, 5), ("stool", 14, 6), ("bar_table", 4, 8),
                                 ("stool", 3, 9), ("stool", 6, 8), ("bar_table", 13, 9), ("stool", 12, 10),
                                 ("stool", 15, 9), ("hearth", 13, 1), ("window", 7, 1), ("window", 16, 1),
-                                ("barrel", 17, 12), ("barrel", 16, 12), ("kegs", 2, 12), ("banner", 11, 1)]),
+                                ("barrel", 17, 12), ("barrel", 16, 12), ("kegs", 2, 12), ("banner", 11, 1), ("kegs", 2, 11),
+                                ("plant_pot", 8, 2), ("clock", 4, 1)]),
     # the shop: the counter along row 4 inside the walls, goods behind it
     31: dict(items=[("counter_l", 5, 4)] + [("counter_m", x, 4) for x in range(6, 17)] + [("counter_r", 17, 4)]
              + [("shelf_goods", x, 1) for x in (5, 7, 9, 11, 13, 15)]
@@ -150,8 +151,9 @@ LAYOUTS = {
                 ("window", 3, 1), ("window", 17, 1)]),
     # the chest games: pillars and banners round the rows of chests
     33: dict(items=[("banner", 4, 1), ("banner", 15, 1), ("clock", 9, 1), ("window", 6, 1), ("window", 13, 1),
-                    ("pillar_face", 2, 2), ("pillar_face", 17, 2), ("pillar_face", 2, 8), ("pillar_face", 17, 8),
-                    ("rug_long", 9, 7), ("plant_pot", 2, 12), ("plant_pot", 17, 12), ("barrel", 17, 5),
+                    ("village_column", 2, 2), ("village_column", 17, 2), ("village_column", 2, 8),
+                    ("village_column", 17, 8), ("rug_long", 9, 7), ("shelf_goods", 11, 1), ("kegs", 16, 11),
+                    ("sacks", 3, 11), ("plant_pot", 2, 12), ("plant_pot", 17, 12), ("barrel", 17, 5),
                     ("crate", 2, 5), ("stool", 7, 9), ("stool", 12, 9)], chests=(80,)),
     # the monster researcher: books, cages of creatures, a desk of notes
     44: dict(items=[("shelf_books", x, 1) for x in (3, 4, 5, 6)] + [("shelf_curios", x, 1) for x in (12, 13)]
@@ -160,18 +162,20 @@ LAYOUTS = {
                 ("crate", 16, 4), ("crate", 16, 5), ("sacks", 17, 6), ("bed_big", 15, 9),
                 ("plant_pot", 2, 12), ("rug_round", 9, 8), ("long_table", 4, 7), ("stool", 3, 7)]),
     # the desert's chest game
-    34: dict(items=[("banner", 3, 1), ("banner", 16, 1), ("window", 9, 1), ("window", 10, 1), ("pillar", 2, 3),
-                    ("pillar", 17, 3), ("pillar", 2, 9), ("pillar", 17, 9), ("jar", 2, 12), ("jar", 17, 12),
-                    ("plant", 2, 6), ("plant", 17, 6), ("rug", 9, 9)], chests=(64, 112)),
+    34: dict(items=[("banner", 3, 1), ("banner", 16, 1), ("window", 9, 1), ("window", 10, 1), ("column", 2, 2),
+                    ("column", 17, 2), ("column", 2, 9), ("column", 17, 9), ("jar", 2, 12), ("jar", 17, 12),
+                    ("jar", 3, 12), ("plant", 2, 6), ("plant", 17, 6), ("rug_big", 8, 9), ("shelf_jars", 6, 1),
+                    ("shelf_jars", 13, 1), ("sacks", 16, 12)], chests=(64, 112)),
     # the smith: the forge, the anvil, the trough and racks of blades
     35: dict(items=[("forge", 3, 1), ("anvil", 6, 3), ("trough", 2, 4), ("rack", 8, 1), ("rack", 9, 1),
                     ("rack", 12, 1), ("window", 15, 1), ("barrel", 17, 2), ("crate", 16, 2), ("crate", 17, 3),
                     ("jar", 2, 7), ("sacks", 2, 8), ("bed", 17, 9), ("table", 13, 6), ("stool", 12, 7),
-                    ("stool", 15, 7), ("rug", 9, 9), ("jar", 2, 12)]),
+                    ("stool", 15, 7), ("rug_big", 8, 9), ("jar", 2, 12), ("shelf_jars", 14, 1), ("barrel", 3, 12),
+                    ("crate", 2, 11), ("sacks", 6, 7)]),
     # the smith's chief: a high seat under banners, a hall of pillars
     36: dict(items=[("throne", 9, 1), ("banner", 7, 1), ("banner", 12, 1), ("window", 4, 1), ("window", 15, 1),
-                    ("pillar", 5, 4), ("pillar", 14, 4), ("pillar", 5, 8), ("pillar", 14, 8),
-                    ("rug", 9, 3), ("table", 2, 5), ("stool", 2, 6), ("stool", 3, 6), ("bed", 17, 2),
+                    ("column", 5, 4), ("column", 14, 4), ("column", 5, 8), ("column", 14, 8),
+                    ("rug_big", 8, 4), ("rug", 9, 8), ("shelf_jars", 3, 1), ("shelf_green", 16, 1), ("table", 2, 5), ("stool", 2, 6), ("stool", 3, 6), ("bed", 17, 2),
                     ("jar", 17, 6), ("plant", 2, 12), ("plant", 17, 12), ("crate", 2, 2)]),
     # green potions
     37: dict(items=[("counter_l", 4, 5), ("counter_m", 5, 5), ("counter_m", 6, 5), ("counter_m", 7, 5),
@@ -179,37 +183,42 @@ LAYOUTS = {
                     ("shelf_green_b", 5, 1), ("shelf_jars", 6, 1), ("shelf_green", 7, 1), ("shelf_green_b", 8, 1),
                     ("shelf_jars", 9, 1), ("window", 13, 1), ("cauldron", 14, 3), ("jar", 16, 3), ("jar", 17, 3),
                     ("sacks", 17, 8), ("table", 14, 9), ("stool", 13, 9), ("plant", 2, 12), ("plant", 17, 12),
-                    ("barrel", 2, 2)]),
+                    ("barrel", 2, 2), ("rug_big", 6, 8), ("jar", 2, 7), ("jar", 2, 8), ("crate", 16, 12)]),
     # the desert's villager
     38: dict(items=[("bed", 16, 2), ("bed", 17, 2), ("window", 5, 1), ("window", 12, 1), ("shelf_jars", 8, 1),
-                    ("table", 4, 5), ("stool", 3, 5), ("stool", 6, 5), ("rug", 9, 8), ("jar", 2, 2),
+                    ("table", 4, 5), ("stool", 3, 5), ("stool", 6, 5), ("rug_big", 8, 8), ("jar", 2, 2),
+                    ("column", 12, 5), ("shelf_green", 9, 1), ("plant", 13, 12), ("banner", 15, 1),
                     ("jar", 3, 2), ("sacks", 2, 11), ("barrel", 2, 12), ("plant", 17, 12), ("crate", 14, 2),
                     ("trough", 17, 7)]),
     # the spirits' chest game
     39: dict(items=[("banner", 5, 1), ("banner", 14, 1), ("window", 9, 1), ("lantern", 2, 2), ("lantern", 17, 2),
-                    ("lantern", 2, 10), ("lantern", 17, 10), ("pillar", 2, 6), ("pillar", 17, 6),
-                    ("jar", 2, 12), ("jar", 17, 12)], chests=(48, 96, 144)),
+                    ("lantern", 2, 11), ("lantern", 17, 11), ("column", 2, 5), ("column", 17, 5),
+                    ("jar", 2, 12), ("jar", 17, 12), ("shelf_tomes", 3, 1), ("shelf_tomes", 16, 1),
+                    ("rug", 9, 11)], chests=(48, 96, 144)),
     # blue potions
     40: dict(items=[("counter_l", 8, 5), ("counter_m", 9, 5), ("counter_m", 10, 5), ("counter_m", 11, 5),
                     ("counter_m", 12, 5), ("counter_m", 13, 5), ("counter_m", 14, 5), ("counter_r", 15, 5),
                     ("shelf_blue", 9, 1), ("shelf_blue_b", 10, 1), ("shelf_tomes", 11, 1), ("shelf_blue", 12, 1),
                     ("shelf_blue_b", 13, 1), ("shelf_blue", 14, 1), ("window", 5, 1), ("cauldron", 3, 3),
                     ("altar", 2, 6), ("lantern", 2, 9), ("lantern", 17, 9), ("jar", 17, 2), ("jar", 17, 3),
-                    ("rug", 9, 8), ("stool", 5, 8)]),
+                    ("rug_big", 8, 8), ("stool", 5, 8), ("column", 6, 3), ("shelf_tomes", 3, 1), ("banner", 16, 1),
+                    ("jar", 2, 12), ("jar", 17, 12), ("lantern", 12, 11)]),
     # the spirits' guard: a post with a weapon rack, benches, lights
     41: dict(items=[("rack", 3, 1), ("rack", 4, 1), ("rack", 15, 1), ("rack", 16, 1), ("banner", 9, 1),
-                    ("banner", 10, 1), ("pillar", 4, 4), ("pillar", 15, 4), ("pillar", 4, 9), ("pillar", 15, 9),
+                    ("banner", 10, 1), ("column", 4, 4), ("column", 15, 4), ("column", 4, 9), ("column", 15, 9), ("rug_big", 8, 7),
+                    ("shelf_tomes", 7, 1), ("window", 12, 1),
                     ("bench", 6, 3), ("bench", 12, 3), ("table", 9, 4), ("lantern", 2, 2), ("lantern", 17, 2),
                     ("bed", 17, 11), ("jar", 2, 12)]),
     # the spirits: one keeps an altar, the other her tomes
     42: dict(items=[("altar", 9, 3), ("altar", 10, 3), ("lantern", 8, 2), ("lantern", 11, 2), ("banner", 9, 1),
                     ("banner", 10, 1), ("bed", 2, 2), ("shelf_tomes", 15, 1), ("shelf_tomes", 16, 1),
-                    ("stool", 16, 4), ("rug", 9, 8), ("jar", 17, 12), ("window", 5, 1), ("pillar", 5, 6),
-                    ("pillar", 14, 6)]),
+                    ("stool", 16, 4), ("rug_big", 8, 7), ("jar", 17, 12), ("window", 5, 1), ("column", 5, 6),
+                    ("column", 14, 6), ("table", 2, 6), ("stool", 3, 7), ("cauldron", 16, 9), ("jar", 2, 12)]),
     43: dict(items=[("bed", 15, 2), ("shelf_tomes", 3, 1), ("shelf_tomes", 4, 1), ("shelf_tomes", 5, 1),
                 ("shelf_blue", 6, 1), ("table", 3, 4), ("stool", 2, 5), ("stool", 5, 4), ("bench", 3, 9),
                 ("lantern", 12, 2), ("window", 12, 1), ("rack", 9, 1), ("cauldron", 17, 7), ("jar", 17, 12),
-                ("jar", 2, 12), ("rug", 9, 9)]),
+                ("jar", 2, 12), ("rug", 9, 9), ("altar", 14, 5), ("altar", 15, 5), ("banner", 16, 1), ("column", 7, 6),
+                ("column", 12, 6)]),
 }
 
 
@@ -227,7 +236,7 @@ def chief(cat):
                 # the hall
                 ("throne", 29, 1), ("banner", 27, 1), ("banner", 32, 1), ("window", 23, 1), ("window", 35, 1),
                 ("long_table", 27, 4), ("stool", 26, 4), ("stool", 31, 5), ("stool", 27, 6), ("stool", 29, 6), ("stool", 30, 6),
-                ("rug_long", 29, 8), ("shelf_books", 36, 1), ("shelf_curios", 37, 1), ("clock", 22, 1),
+                ("rug_hall", 27, 8), ("shelf_books", 36, 1), ("village_column", 24, 3), ("village_column", 34, 3), ("shelf_curios", 37, 1), ("clock", 22, 1),
                 ("plant_pot", 22, 12), ("plant_pot", 37, 12), ("barrel", 37, 6), ("barrel", 37, 7)])
     return c
 

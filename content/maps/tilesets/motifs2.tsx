@@ -3986,6 +3986,48 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="914">
+  <properties>
+   <property name="name" value="house_eave_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="915">
+  <properties>
+   <property name="name" value="house_eave_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="916">
+  <properties>
+   <property name="name" value="house_adobe_eave_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="917">
+  <properties>
+   <property name="name" value="house_adobe_eave_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="918">
+  <properties>
+   <property name="name" value="house_spirit_eave_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="919">
+  <properties>
+   <property name="name" value="house_spirit_eave_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
  <tile id="920">
   <properties>
    <property name="name" value="oasis_shore_n"/>

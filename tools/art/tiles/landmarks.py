@@ -318,6 +318,26 @@ def house_piece(kind, piece):
     return t
 
 
+def eave(roof_s, side):
+    """The lower edge of a roof, overhanging the door: an upper tile over the
+    door's tile, so the roof passes over the hero's head as he goes in."""
+    t = np.full((N, N), KEY, np.int16)
+    t[0:5, :] = roof_s[11:16, :]
+    t[5, :] = C.ink
+    if side == "l":
+        t[0:6, 0] = roof_s[11:16, 0].tolist() + [C.ink]
+    return t
+
+
+def add_eaves(reg):
+    A = Allocator(reg, 2512, 2520, "landmark")
+    for style, roof in (("", "house_roof_s"), ("adobe_", "house_adobe_roof_s"), ("spirit_", "house_spirit_roof_s")):
+        for side in ("l", "r"):
+            A.add("house_%seave_%s" % (style, side), "upper", FLOOR,
+                  (lambda roof=roof, side=side: eave(reg.by_name[roof].draw(), side)),
+                  note="upper tile over a house door: the roof's edge over whoever goes in" if side == "l" else "")
+
+
 def add_houses(reg):
     A = Allocator(reg, 3157, 3200, "landmark")
     for kind in HOUSES:

@@ -25,6 +25,7 @@ def build(reg):
     overworld.add_footings(reg)
     landmarks.add_temples(reg)
     landmarks.add_houses(reg)
+    landmarks.add_eaves(reg)
     landmarks.add_castle(reg)
     overworld.add_tree_kinds(reg)
     places.add_masses(reg)

@@ -261,6 +261,8 @@ class Canvas(Zone):
         for d in doors:
             self.set(d, door_row, self.T("house_door_l"))
             self.set(d + 1, door_row, self.T("house_door_r"))
+            self.upper[d][door_row] = self.T(hp + "eave_l")
+            self.upper[d + 1][door_row] = self.T(hp + "eave_r")
         if back_door is not None:
             # A second door on the north side, one row above the roof.
             for x in range(left, left + width):

@@ -61,7 +61,7 @@ def g(theme, seed="plain", density=1.0):
 # The ground on top of a height, lighter than the land below it, so the
 # height stands out in the sun.
 HIGH = {
-    "forest": (C.lime, C.sun, C.grass, None), "plains": (C.sun, C.white, C.lime, None),
+    "forest": (C.lime, C.sun, C.grass, None), "plains": (C.grass, C.lime, C.moss, None),
     "lake": (C.lime, C.sun, C.grass, C.aqua), "mountain": (C.mist, C.frost, C.stone, C.leather),
     "desert": (C.skin, C.white, C.sand, None), "dark": (C.orchid, C.rose, C.violet, None),
     "volcano": (C.leather, C.sand, C.bark, C.ember), "snow": (C.white, C.white, C.frost, None),

@@ -437,7 +437,7 @@ def zone2(cat):
         c.set(x, y, T("water_lily"), cells=12)
     for (x, y) in ((5, 47), (5, 48), (22, 45), (22, 47), (12, 56), (15, 56), (7, 44)):
         if c.plain(x, y):
-            c.set(x, y, T("reeds"))
+            c.set(x, y, T(c.theme + "_reeds"))
     # Piece 12 lies in a ring of old stones in the north-west meadow.
     ruins(c, 21, 11, 7, 6, statue=False)
     # The researcher's paddock by his house.
@@ -741,7 +741,7 @@ def zone8(cat):
     c.water(c.rect(46, 52, 51, 57) | c.rect(47, 51, 50, 58))
     for (x, y) in ((45, 53), (45, 54), (51, 55), (48, 50), (49, 50), (46, 57)):
         if c.plain(x, y):
-            c.set(x, y, T("reeds"))
+            c.set(x, y, T(c.theme + "_reeds"))
     c.set(48, 54, T("water_lily"), cells=12)
     c.set(49, 55, T("water_lily"), cells=12)
     c.scatter_trees(44, 36, 58, 58, 6, keep=pave | c.rect(36, 34, 42, 40) | c.rect(44, 49, 54, 59))

@@ -262,22 +262,39 @@ def add_fixed(reg):
     rc = ROCKS["volcano"]
 
     def heap(opened):
-        t = np.tile(g("volcano", "heap"), (3, 3))
+        """A dam of black rock across the lava river, three tiles wide and as
+        deep as the river: lava shows round the pile, its banks along the top
+        and the bottom row; opened, a causeway of rubble runs through the
+        middle."""
+        lava = lava_tex(0)
+        rows = []
+        for p in ("n", "c", "s"):
+            m = piece_mask(p, inset=4)
+            t = compose(g("volcano", "heap"), lava, m)
+            t = border_shade(t, m, inner_edge=C.sun, outer_edge=C.ink)
+            rows.append(np.hstack([t, t, t]))
+        t = np.vstack(rows)
         yy, xx = np.mgrid[0:48, 0:48]
-        m = ((xx - 23.5) / 22.5) ** 2 + ((yy - 24) / 22.0) ** 2 <= 1.0
+        m = ((xx - 23.5) / 22.0) ** 2 + ((yy - 24) / 19.0) ** 2 <= 1.0
         face = np.tile(rock_face((C.ink, C.plum, C.ash), "heap", chunk=(5, 8)), (3, 3))
         if opened:
-            m &= ~((xx >= 16) & (xx <= 31))
+            mid = (xx >= 16) & (xx <= 31)
+            m &= ~mid
             rub = np.tile(g("volcano", "rubble"), (3, 3))
-            t[(xx >= 16) & (xx <= 31)] = rub[(xx >= 16) & (xx <= 31)]
+            t[mid] = rub[mid]
+            t[mid & ((xx == 16) | (xx == 31))] = C.ink
             r = rng("rubble")
             for _ in range(14):
-                x, y = r.randrange(15, 32), r.randrange(2, 46)
+                x, y = r.randrange(17, 31), r.randrange(2, 46)
                 t[y, x] = C.ash
                 if y + 1 < 48:
                     t[y + 1, x] = C.ink
         t[m] = face[m]
         t[outline_mask_w(m) & ~m] = C.ink
+        # the pile's shadow on the lava below it
+        sh = np.roll(m, 2, axis=0) & ~m & ~outline_mask_w(m)
+        sh[:2, :] = False
+        t[sh & (t != C.ink)] = C.blood
         return t
     hp, ho = block(lambda: heap(False), 3, 3), block(lambda: heap(True), 3, 3)
     ids = [954, 955, 956, 957, 958, 959, 960, 961, 962]

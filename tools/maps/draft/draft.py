@@ -674,22 +674,25 @@ def zone7(cat):
     from dress import fbm
     lava, off = set(), 0
     for x in range(2, 118):
-        want = 0 if 36 <= x <= 46 else int(round(fbm(x, 0, 7 * 31, 9.0) * 6 - 2.5))
+        want = -1 if 36 <= x <= 46 else int(round(fbm(x, 0, 7 * 31, 9.0) * 6 - 2.5))
         want = max(-1, min(3, want))
         if x > 2:
             want = max(off - 1, min(off + 1, want))
         off = want
         lava |= {(x, y) for y in range(28 + off, 31 + off)}
-    lava -= c.rect(40, 27, 43, 31)
     c.autotile(lava, "volcano_lava", centre=T("lava"))
     for (x, y) in lava:
-        if x <= 3 or x >= 116 or 38 <= x <= 44:
+        if x <= 3 or x >= 116:
             c.set(x, y, T("lava"))
     for x in range(40, 43):
         for y in range(27, 30):
             c.set(x, y, T("rock_heap_%d%d" % (y - 27, x - 40)))
     c.fill(40, 30, 43, 31, T("volcano_path_c"))
     c.fill(40, 26, 43, 27, T("volcano_path_c"))
+    # the road ends on the river's banks either side of the heap
+    from settle import repaint_near
+    repaint_near(c, "volcano_path", {p for p in c.rect(34, 20, 50, 37)
+                                     if c.cat.name.get(c.ground[p[0]][p[1]], "").startswith("volcano_path_")})
     # The fire temple's two doors, south of the lava.
     c.temple(60, 40, "volcano", width=8)
     c.temple(76, 40, "volcano", width=8)

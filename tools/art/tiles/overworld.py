@@ -63,7 +63,7 @@ def g(theme, seed="plain", density=1.0):
 HIGH = {
     "forest": (C.lime, C.sun, C.grass, None), "plains": (C.grass, C.lime, C.moss, None),
     "lake": (C.lime, C.sun, C.grass, C.aqua), "mountain": (C.mist, C.frost, C.stone, C.leather),
-    "desert": (C.skin, C.white, C.sand, None), "dark": (C.orchid, C.rose, C.violet, None),
+    "desert": (C.skin, C.white, C.sand, None), "dark": (C.indigo, C.violet, C.ink, None),
     "volcano": (C.leather, C.sand, C.bark, C.ember), "snow": (C.white, C.white, C.frost, None),
 }
 

@@ -202,9 +202,14 @@ class Canvas(Zone):
             count -= 1
 
     def plain(self, x, y):
+        """Open ground of the zone: its ground tiles with their own cells
+        (not the top of a height, which has solid cells of its own)."""
         if not self.inside(x, y):
             return False
         name = self.cat.name.get(self.ground[x][y], "")
+        if "_high_ground" in name or any(self.override[2 * x + dx][2 * y + dy] is not None
+                                          for dx in (0, 1) for dy in (0, 1)):
+            return False
         return name.endswith("_ground") or name.endswith("_ground_b") or name.endswith("_ground_c") \
             or name.endswith("_ground_decor")
 

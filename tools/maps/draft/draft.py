@@ -548,6 +548,8 @@ def zone4(cat):
     c.place("heart", 79 * 16, 37 * 16, "piece 19", "gloves2")
     pocket(c, 42, 34, 46, 37, [(44, 38), (45, 38)], T("stake_dirt"))
     c.place("heart", 43 * 16, 35 * 16, "piece 20", "hammer")
+    # pines and hardy trees in the sheltered ground between the heights
+    c.scatter_trees(4, 4, 116, 41, 16)
     place_enemies(c, ((8, 1500, 300), (11, 900, 500), (13, 400, 420), (23, 1700, 600), (25, 200, 300)))
     return c
 
@@ -604,6 +606,8 @@ def zone5(cat):
     c.place("heart", 64 * 16, 24 * 16, "piece 21", "-")
     pocket(c, 4, 4, 8, 7, [(6, 8), (7, 8)], T("stone_heavy_dirt"))
     c.place("heart", 5 * 16, 5 * 16, "piece 22", "gloves2")
+    # palms round the village and along the way to the oasis
+    c.scatter_trees(50, 4, 136, 33, 12, keep=c.rect(98, 8, 128, 30) | c.rect(126, 18, 140, 30))
     place_enemies(c, ((14, 1300, 300), (22, 800, 200), (27, 500, 600), (29, 1500, 550)))
     return c
 
@@ -654,6 +658,8 @@ def zone6(cat):
         for y in range(72, 86, 3):
             if (x, y) not in near and all(c.plain(x + a, y + b) for a in (-1, 0, 1) for b in (-1, 0, 1)):
                 c.set(x, y, T("dark_gravestone"))
+    # the dark land's twisted trees
+    c.scatter_trees(4, 4, 56, 86, 16, keep=c.rect(4, 70, 32, 88))
     pond = {p for p in c.rect(34, 70, 46, 80) if c.cells(c.cat, *p) == [12, 12, 12, 12]}
     grow_water(c, pond, 6 * 977, depth=3)
     return c
@@ -705,6 +711,8 @@ def zone7(cat):
     c.place("heart", 100 * 16, 10 * 16, "piece 25", "-")
     pocket(c, 100, 48, 104, 51, [(102, 52), (103, 52)], T("stone_heavy_dirt"))
     c.place("heart", 101 * 16, 49 * 16, "piece 26", "gloves2")
+    # a few charred trees that still stand
+    c.scatter_trees(4, 4, 116, 56, 8, keep=c.rect(16, 0, 46, 60) | c.rect(54, 30, 84, 46))
     place_enemies(c, ((29, 900, 200), (34, 1500, 250), (37, 500, 700), (42, 1200, 800)))
     return c
 

@@ -548,8 +548,6 @@ def zone4(cat):
     c.place("heart", 79 * 16, 37 * 16, "piece 19", "gloves2")
     pocket(c, 42, 34, 46, 37, [(44, 38), (45, 38)], T("stake_dirt"))
     c.place("heart", 43 * 16, 35 * 16, "piece 20", "hammer")
-    # pines and hardy trees in the sheltered ground between the heights
-    c.scatter_trees(4, 4, 116, 41, 16)
     place_enemies(c, ((8, 1500, 300), (11, 900, 500), (13, 400, 420), (23, 1700, 600), (25, 200, 300)))
     return c
 
@@ -606,8 +604,6 @@ def zone5(cat):
     c.place("heart", 64 * 16, 24 * 16, "piece 21", "-")
     pocket(c, 4, 4, 8, 7, [(6, 8), (7, 8)], T("stone_heavy_dirt"))
     c.place("heart", 5 * 16, 5 * 16, "piece 22", "gloves2")
-    # palms round the village and along the way to the oasis
-    c.scatter_trees(50, 4, 136, 33, 12, keep=c.rect(98, 8, 128, 30) | c.rect(126, 18, 140, 30))
     place_enemies(c, ((14, 1300, 300), (22, 800, 200), (27, 500, 600), (29, 1500, 550)))
     return c
 
@@ -658,8 +654,6 @@ def zone6(cat):
         for y in range(72, 86, 3):
             if (x, y) not in near and all(c.plain(x + a, y + b) for a in (-1, 0, 1) for b in (-1, 0, 1)):
                 c.set(x, y, T("dark_gravestone"))
-    # the dark land's twisted trees
-    c.scatter_trees(4, 4, 56, 86, 16, keep=c.rect(4, 70, 32, 88))
     pond = {p for p in c.rect(34, 70, 46, 80) if c.cells(c.cat, *p) == [12, 12, 12, 12]}
     grow_water(c, pond, 6 * 977, depth=3)
     return c
@@ -711,8 +705,6 @@ def zone7(cat):
     c.place("heart", 100 * 16, 10 * 16, "piece 25", "-")
     pocket(c, 100, 48, 104, 51, [(102, 52), (103, 52)], T("stone_heavy_dirt"))
     c.place("heart", 101 * 16, 49 * 16, "piece 26", "gloves2")
-    # a few charred trees that still stand
-    c.scatter_trees(4, 4, 116, 56, 8, keep=c.rect(16, 0, 46, 60) | c.rect(54, 30, 84, 46))
     place_enemies(c, ((29, 900, 200), (34, 1500, 250), (37, 500, 700), (42, 1200, 800)))
     return c
 
@@ -962,11 +954,47 @@ def relief(c):
         fit_heights(c, n * 73, small, 2, terrace=False)
 
 
+def after_relief(c):
+    """What grows on the open ground the heights left: trees in the bare
+    lands, frozen puddles in the snow."""
+    T = c.T
+    n = c.number
+    # nothing grows on the zone's fixed spots or next to them
+    spots = set()
+    for p in c.placements:
+        px, py, bx, by, bw, bh = p[1], p[2], p[5], p[6], p[7], p[8]
+        for x in range((px + bx) // 16 - 2, (px + bx + bw - 1) // 16 + 3):
+            for y in range((py + by) // 16 - 2, (py + by + bh - 1) // 16 + 3):
+                spots.add((x, y))
+    if n == 4:
+        # pines and hardy trees in the sheltered ground between the heights
+        c.scatter_trees(4, 4, 116, 41, 16, keep=spots)
+    elif n == 5:
+        # palms round the village and along the way to the oasis
+        c.scatter_trees(50, 4, 136, 33, 12, keep=c.rect(98, 8, 128, 30) | c.rect(126, 18, 140, 30) | spots)
+    elif n == 6:
+        # the dark land's twisted trees
+        c.scatter_trees(4, 4, 56, 86, 16, keep=c.rect(4, 70, 32, 88) | spots)
+    elif n == 7:
+        # a few charred trees that still stand
+        c.scatter_trees(4, 4, 116, 56, 8, keep=c.rect(16, 0, 46, 60) | c.rect(54, 30, 84, 46) | spots)
+    elif n == 10:
+        # frozen puddles out in the open snow, away from the ways
+        from dress import protected_set
+        near = protected_set(c, radius=3)
+        for k, (x0, y0, x1, y1) in enumerate(((6, 26, 20, 36), (120, 28, 136, 38), (112, 4, 126, 12), (24, 4, 36, 12))):
+            puddle = {p for p in blob(c, x0, y0, x1, y1, 10 * 43 + k, 0.4) if p not in near and p not in spots}
+            puddle = {(x, y) for (x, y) in puddle if {(x + 1, y), (x - 1, y)} & puddle and {(x, y + 1), (x, y - 1)} & puddle}
+            if len(puddle) >= 6:
+                c.autotile(puddle, "snow_ice", centre=T("ice"))
+
+
 def build_all(cat):
     zones = []
     for n in sorted(BUILDERS):
         c = BUILDERS[n](cat)
         relief(c)
+        after_relief(c)
         dress(c, **DRESS.get(n, {}))
         if n == 8:
             pave_ends(c)

@@ -966,6 +966,23 @@ def after_relief(c):
         for x in range((px + bx) // 16 - 2, (px + bx + bw - 1) // 16 + 3):
             for y in range((py + by) // 16 - 2, (py + by + bh - 1) // 16 + 3):
                 spots.add((x, y))
+    # outcrops of the zone's mass (rock, dunes, crags, drifts) out in the open
+    if n in (4, 5, 7, 10):
+        from dress import protected_set
+        from dress import soft as _soft
+        guard = protected_set(c, radius=3) | spots
+        made = 0
+        for k in range(40):
+            if made >= {4: 6, 5: 4, 7: 5, 10: 5}[n]:
+                break
+            x0 = 4 + (k * 37 + n * 11) % max(1, c.w - 16)
+            y0 = 4 + (k * 23 + n * 7) % max(1, c.h - 12)
+            m = blob(c, x0, y0, x0 + 8, y0 + 6, n * 97 + k, 0.45)
+            ring = {(x + a, y + b) for (x, y) in m for a in range(-2, 3) for b in range(-2, 3)}
+            if len(m) < 10 or any(q in guard or not _soft(c, *q) for q in ring):
+                continue
+            c.wood(m)
+            made += 1
     if n == 4:
         # pines and hardy trees in the sheltered ground between the heights
         c.scatter_trees(4, 4, 116, 41, 16, keep=spots)

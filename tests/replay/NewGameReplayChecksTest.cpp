@@ -23,6 +23,7 @@
 
 #include "../shell/ShellSupport.h"
 #include "../support/Picture.h"
+#include "../support/WorldFiles.h"
 #include "player/Joueur.h"
 #include "shell/Manette.h"
 
@@ -216,62 +217,10 @@ void writeSave(const shelltest::TempDir& dir, int zone, int x, int y, int direct
     shelltest::writeBytes(dir.file("save/kesh1.dat"), shelltest::littleInts(v));
 }
 
-// The ground ids, upper ids and passability cells of a map file.
-struct MapFile {
-    int width = 0, height = 0;
-    std::vector<int> ground, upper, walls;
-    int tile(int tx, int ty) const { return ground[tx * (height / 16) + ty]; }
-    bool hasUpper(int tx, int ty) const { return upper[tx * (height / 16) + ty] > 0; }
-    int wall(int cx, int cy) const {
-        if (cx < 0 || cy < 0 || cx >= width / 8 || cy >= height / 8) return 1;
-        return walls[cx * (height / 8) + cy];
-    }
-    // The hero's feet box (x, y + 8, 16 x 16) lies on open floor or ice.
-    bool standable(int x, int y) const {
-        for (int cx = x / 8; cx <= (x + 15) / 8; cx++)
-            for (int cy = (y + 8) / 8; cy <= (y + 23) / 8; cy++)
-                if (wall(cx, cy) != 0 && wall(cx, cy) != 13) return false;
-        return true;
-    }
-    // Plain open floor under the feet box, inside the map's bounds: a step
-    // there is always taken as it is, without sliding, ice or water.
-    bool open(int x, int y) const {
-        if (x <= 0 || y <= 0 || x + 16 >= width || y + 16 >= height) return false;
-        for (int cx = x / 8; cx <= (x + 15) / 8; cx++)
-            for (int cy = (y + 8) / 8; cy <= (y + 23) / 8; cy++)
-                if (wall(cx, cy) != 0) return false;
-        return true;
-    }
-};
-
-bool readMap(const std::string& path, MapFile& m) {
-    std::ifstream in(path);
-    if (!(in >> m.width >> m.height) || m.width <= 0 || m.height <= 0) return false;
-    const int cols = m.width / 16, rows = m.height / 16;
-    m.ground.assign(cols * rows, 0);
-    m.upper.assign(cols * rows, 0);
-    m.walls.assign(cols * rows * 4, 1);
-    const int cellRows = rows * 2;
-    for (int tx = 0; tx < cols; tx++)
-        for (int ty = 0; ty < rows; ty++) {
-            int c[4];
-            if (!(in >> m.ground[tx * rows + ty] >> c[0] >> c[1] >> c[2] >> c[3])) return false;
-            m.walls[(2 * tx) * cellRows + 2 * ty] = c[0];
-            m.walls[(2 * tx + 1) * cellRows + 2 * ty] = c[1];
-            m.walls[(2 * tx) * cellRows + 2 * ty + 1] = c[2];
-            m.walls[(2 * tx + 1) * cellRows + 2 * ty + 1] = c[3];
-        }
-    int n = 0;
-    in >> n;
-    for (int i = 0; i < n; i++) {
-        int tx, ty, id;
-        if (!(in >> tx >> ty >> id)) return false;
-        if (tx >= 0 && tx < cols && ty >= 0 && ty < rows) m.upper[tx * rows + ty] = id;
-    }
-    return true;
-}
-
+using worldfiles::MapFile;
 using replay::Picture;
+using worldfiles::mapOf;
+using worldfiles::readMap;
 
 void keepShots(const shelltest::TempDir& dir, const std::string& prefix, const std::vector<std::string>& shots) {
     const char* keep = std::getenv("QUELVANE_KEEP_SHOTS");
@@ -285,11 +234,6 @@ void keepShots(const shelltest::TempDir& dir, const std::string& prefix, const s
 
 const std::string fixtureMaps = std::string(QUELVANE_FIXTURES) + "/maps/world";
 
-MapFile mapOf(int zone) {
-    MapFile m;
-    readMap(std::string(QUELVANE_SOURCE_DIR) + "/data/map/carte" + std::to_string(zone) + ".map", m);
-    return m;
-}
 
 // A square of hero positions, bounds included.
 struct Square {

@@ -31,6 +31,111 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="4">
+  <properties>
+   <property name="name" value="fence_plains_h"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="5">
+  <properties>
+   <property name="name" value="fence_plains_h_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="6">
+  <properties>
+   <property name="name" value="fence_plains_h_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="7">
+  <properties>
+   <property name="name" value="fence_plains_v"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="8">
+  <properties>
+   <property name="name" value="fence_plains_post"/>
+   <property name="pass" value="11,11,11,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="9">
+  <properties>
+   <property name="name" value="blend_volcano_snow_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="10">
+  <properties>
+   <property name="name" value="blend_volcano_snow_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="11">
+  <properties>
+   <property name="name" value="blend_volcano_snow_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="12">
+  <properties>
+   <property name="name" value="blend_volcano_snow_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="13">
+  <properties>
+   <property name="name" value="blend_volcano_snow_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="14">
+  <properties>
+   <property name="name" value="blend_volcano_snow_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="15">
+  <properties>
+   <property name="name" value="blend_volcano_snow_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="16">
+  <properties>
+   <property name="name" value="blend_volcano_snow_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="17">
+  <properties>
+   <property name="name" value="blend_volcano_snow_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="18">
+  <properties>
+   <property name="name" value="blend_volcano_snow_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="26">
   <properties>
    <property name="name" value="bush"/>
@@ -195,6 +300,510 @@
  <tile id="49">
   <properties>
    <property name="name" value="shrub_desert_cut"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="50">
+  <properties>
+   <property name="name" value="footing_grass_plains_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="51">
+  <properties>
+   <property name="name" value="footing_grass_plains_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="52">
+  <properties>
+   <property name="name" value="footing_grass_plains_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="53">
+  <properties>
+   <property name="name" value="footing_grass_plains_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="54">
+  <properties>
+   <property name="name" value="footing_grass_plains_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="55">
+  <properties>
+   <property name="name" value="footing_grass_plains_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="56">
+  <properties>
+   <property name="name" value="footing_grass_plains_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="57">
+  <properties>
+   <property name="name" value="footing_grass_plains_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="58">
+  <properties>
+   <property name="name" value="footing_grass_plains_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="59">
+  <properties>
+   <property name="name" value="footing_grass_plains_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="60">
+  <properties>
+   <property name="name" value="footing_grass_plains_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="61">
+  <properties>
+   <property name="name" value="footing_grass_plains_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="62">
+  <properties>
+   <property name="name" value="footing_grass_mountain_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="63">
+  <properties>
+   <property name="name" value="footing_grass_mountain_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="64">
+  <properties>
+   <property name="name" value="footing_grass_mountain_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="65">
+  <properties>
+   <property name="name" value="footing_grass_mountain_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="66">
+  <properties>
+   <property name="name" value="footing_grass_mountain_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="67">
+  <properties>
+   <property name="name" value="footing_grass_mountain_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="68">
+  <properties>
+   <property name="name" value="footing_grass_mountain_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="69">
+  <properties>
+   <property name="name" value="footing_grass_mountain_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="70">
+  <properties>
+   <property name="name" value="footing_grass_mountain_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="71">
+  <properties>
+   <property name="name" value="footing_grass_mountain_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="72">
+  <properties>
+   <property name="name" value="footing_grass_mountain_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="73">
+  <properties>
+   <property name="name" value="footing_grass_mountain_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="74">
+  <properties>
+   <property name="name" value="footing_dirt_desert_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="75">
+  <properties>
+   <property name="name" value="footing_dirt_desert_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="76">
+  <properties>
+   <property name="name" value="footing_dirt_desert_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="77">
+  <properties>
+   <property name="name" value="footing_dirt_desert_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="78">
+  <properties>
+   <property name="name" value="footing_dirt_desert_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="79">
+  <properties>
+   <property name="name" value="footing_dirt_desert_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="80">
+  <properties>
+   <property name="name" value="footing_dirt_desert_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="81">
+  <properties>
+   <property name="name" value="footing_dirt_desert_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="82">
+  <properties>
+   <property name="name" value="footing_dirt_desert_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="83">
+  <properties>
+   <property name="name" value="footing_dirt_desert_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="84">
+  <properties>
+   <property name="name" value="footing_dirt_desert_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="85">
+  <properties>
+   <property name="name" value="footing_dirt_desert_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="86">
+  <properties>
+   <property name="name" value="footing_dirt_dark_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="87">
+  <properties>
+   <property name="name" value="footing_dirt_dark_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="88">
+  <properties>
+   <property name="name" value="footing_dirt_dark_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="89">
+  <properties>
+   <property name="name" value="footing_dirt_dark_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="90">
+  <properties>
+   <property name="name" value="footing_dirt_dark_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="91">
+  <properties>
+   <property name="name" value="footing_dirt_dark_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="92">
+  <properties>
+   <property name="name" value="footing_dirt_dark_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="93">
+  <properties>
+   <property name="name" value="footing_dirt_dark_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="94">
+  <properties>
+   <property name="name" value="footing_dirt_dark_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="95">
+  <properties>
+   <property name="name" value="footing_dirt_dark_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="96">
+  <properties>
+   <property name="name" value="footing_dirt_dark_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="97">
+  <properties>
+   <property name="name" value="footing_dirt_dark_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="98">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="99">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="100">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="101">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="102">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="103">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="104">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="105">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="106">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="107">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="108">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="109">
+  <properties>
+   <property name="name" value="footing_dirt_volcano_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="110">
+  <properties>
+   <property name="name" value="footing_dirt_snow_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="111">
+  <properties>
+   <property name="name" value="footing_dirt_snow_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="112">
+  <properties>
+   <property name="name" value="footing_dirt_snow_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="113">
+  <properties>
+   <property name="name" value="footing_dirt_snow_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="114">
+  <properties>
+   <property name="name" value="footing_dirt_snow_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="115">
+  <properties>
+   <property name="name" value="footing_dirt_snow_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="116">
+  <properties>
+   <property name="name" value="footing_dirt_snow_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="117">
+  <properties>
+   <property name="name" value="footing_dirt_snow_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="118">
+  <properties>
+   <property name="name" value="footing_dirt_snow_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="119">
+  <properties>
+   <property name="name" value="footing_dirt_snow_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="120">
+  <properties>
+   <property name="name" value="footing_dirt_snow_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="121">
+  <properties>
+   <property name="name" value="footing_dirt_snow_inner_se"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
   </properties>
@@ -626,6 +1235,790 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="187">
+  <properties>
+   <property name="name" value="temple_forest_roof_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="188">
+  <properties>
+   <property name="name" value="temple_forest_roof_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="189">
+  <properties>
+   <property name="name" value="temple_forest_roof_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="190">
+  <properties>
+   <property name="name" value="temple_forest_crown_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="191">
+  <properties>
+   <property name="name" value="temple_forest_crown_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="192">
+  <properties>
+   <property name="name" value="temple_forest_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="193">
+  <properties>
+   <property name="name" value="temple_forest_wall_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="194">
+  <properties>
+   <property name="name" value="temple_forest_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="195">
+  <properties>
+   <property name="name" value="temple_forest_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="196">
+  <properties>
+   <property name="name" value="temple_forest_arch_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="197">
+  <properties>
+   <property name="name" value="temple_forest_arch_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="198">
+  <properties>
+   <property name="name" value="temple_forest_base_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="199">
+  <properties>
+   <property name="name" value="temple_forest_pillar_base"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="200">
+  <properties>
+   <property name="name" value="temple_forest_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="201">
+  <properties>
+   <property name="name" value="temple_forest_lintel_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="202">
+  <properties>
+   <property name="name" value="temple_forest_lintel_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="203">
+  <properties>
+   <property name="name" value="temple_water_roof_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="204">
+  <properties>
+   <property name="name" value="temple_water_roof_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="205">
+  <properties>
+   <property name="name" value="temple_water_roof_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="206">
+  <properties>
+   <property name="name" value="temple_water_crown_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="207">
+  <properties>
+   <property name="name" value="temple_water_crown_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="208">
+  <properties>
+   <property name="name" value="temple_water_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="209">
+  <properties>
+   <property name="name" value="temple_water_wall_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="210">
+  <properties>
+   <property name="name" value="temple_water_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="211">
+  <properties>
+   <property name="name" value="temple_water_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="212">
+  <properties>
+   <property name="name" value="temple_water_arch_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="213">
+  <properties>
+   <property name="name" value="temple_water_arch_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="214">
+  <properties>
+   <property name="name" value="temple_water_base_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="215">
+  <properties>
+   <property name="name" value="temple_water_pillar_base"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="216">
+  <properties>
+   <property name="name" value="temple_water_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="217">
+  <properties>
+   <property name="name" value="temple_water_lintel_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="218">
+  <properties>
+   <property name="name" value="temple_water_lintel_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="219">
+  <properties>
+   <property name="name" value="temple_ice_roof_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="220">
+  <properties>
+   <property name="name" value="temple_ice_roof_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="221">
+  <properties>
+   <property name="name" value="temple_ice_roof_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="222">
+  <properties>
+   <property name="name" value="temple_ice_crown_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="223">
+  <properties>
+   <property name="name" value="temple_ice_crown_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="224">
+  <properties>
+   <property name="name" value="temple_ice_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="225">
+  <properties>
+   <property name="name" value="temple_ice_wall_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="226">
+  <properties>
+   <property name="name" value="temple_ice_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="227">
+  <properties>
+   <property name="name" value="temple_ice_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="228">
+  <properties>
+   <property name="name" value="temple_ice_arch_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="229">
+  <properties>
+   <property name="name" value="temple_ice_arch_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="230">
+  <properties>
+   <property name="name" value="temple_ice_base_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="231">
+  <properties>
+   <property name="name" value="temple_ice_pillar_base"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="232">
+  <properties>
+   <property name="name" value="temple_ice_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="233">
+  <properties>
+   <property name="name" value="temple_ice_lintel_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="234">
+  <properties>
+   <property name="name" value="temple_ice_lintel_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="235">
+  <properties>
+   <property name="name" value="temple_mountain_roof_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="236">
+  <properties>
+   <property name="name" value="temple_mountain_roof_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="237">
+  <properties>
+   <property name="name" value="temple_mountain_roof_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="238">
+  <properties>
+   <property name="name" value="temple_mountain_crown_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="239">
+  <properties>
+   <property name="name" value="temple_mountain_crown_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="240">
+  <properties>
+   <property name="name" value="temple_mountain_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="241">
+  <properties>
+   <property name="name" value="temple_mountain_wall_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="242">
+  <properties>
+   <property name="name" value="temple_mountain_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="243">
+  <properties>
+   <property name="name" value="temple_mountain_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="244">
+  <properties>
+   <property name="name" value="temple_mountain_arch_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="245">
+  <properties>
+   <property name="name" value="temple_mountain_arch_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="246">
+  <properties>
+   <property name="name" value="temple_mountain_base_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="247">
+  <properties>
+   <property name="name" value="temple_mountain_pillar_base"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="248">
+  <properties>
+   <property name="name" value="temple_mountain_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="249">
+  <properties>
+   <property name="name" value="temple_mountain_lintel_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="250">
+  <properties>
+   <property name="name" value="temple_mountain_lintel_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="251">
+  <properties>
+   <property name="name" value="temple_desert_roof_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="252">
+  <properties>
+   <property name="name" value="temple_desert_roof_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="253">
+  <properties>
+   <property name="name" value="temple_desert_roof_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="254">
+  <properties>
+   <property name="name" value="temple_desert_crown_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="255">
+  <properties>
+   <property name="name" value="temple_desert_crown_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="256">
+  <properties>
+   <property name="name" value="temple_desert_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="257">
+  <properties>
+   <property name="name" value="temple_desert_wall_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="258">
+  <properties>
+   <property name="name" value="temple_desert_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="259">
+  <properties>
+   <property name="name" value="temple_desert_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="260">
+  <properties>
+   <property name="name" value="temple_desert_arch_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="261">
+  <properties>
+   <property name="name" value="temple_desert_arch_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="262">
+  <properties>
+   <property name="name" value="temple_desert_base_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="263">
+  <properties>
+   <property name="name" value="temple_desert_pillar_base"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="264">
+  <properties>
+   <property name="name" value="temple_desert_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="265">
+  <properties>
+   <property name="name" value="temple_desert_lintel_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="266">
+  <properties>
+   <property name="name" value="temple_desert_lintel_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="267">
+  <properties>
+   <property name="name" value="temple_dark_roof_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="268">
+  <properties>
+   <property name="name" value="temple_dark_roof_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="269">
+  <properties>
+   <property name="name" value="temple_dark_roof_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="270">
+  <properties>
+   <property name="name" value="temple_dark_crown_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="271">
+  <properties>
+   <property name="name" value="temple_dark_crown_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="272">
+  <properties>
+   <property name="name" value="temple_dark_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="273">
+  <properties>
+   <property name="name" value="temple_dark_wall_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="274">
+  <properties>
+   <property name="name" value="temple_dark_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="275">
+  <properties>
+   <property name="name" value="temple_dark_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="276">
+  <properties>
+   <property name="name" value="temple_dark_arch_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="277">
+  <properties>
+   <property name="name" value="temple_dark_arch_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="278">
+  <properties>
+   <property name="name" value="temple_dark_base_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="279">
+  <properties>
+   <property name="name" value="temple_dark_pillar_base"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="280">
+  <properties>
+   <property name="name" value="temple_dark_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="281">
+  <properties>
+   <property name="name" value="temple_dark_lintel_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="282">
+  <properties>
+   <property name="name" value="temple_dark_lintel_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="283">
+  <properties>
+   <property name="name" value="temple_fire_roof_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="284">
+  <properties>
+   <property name="name" value="temple_fire_roof_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="285">
+  <properties>
+   <property name="name" value="temple_fire_roof_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="286">
+  <properties>
+   <property name="name" value="temple_fire_crown_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="287">
+  <properties>
+   <property name="name" value="temple_fire_crown_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="288">
+  <properties>
+   <property name="name" value="temple_fire_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="289">
+  <properties>
+   <property name="name" value="temple_fire_wall_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="290">
+  <properties>
+   <property name="name" value="temple_fire_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="291">
+  <properties>
+   <property name="name" value="temple_fire_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="292">
+  <properties>
+   <property name="name" value="temple_fire_arch_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="293">
+  <properties>
+   <property name="name" value="temple_fire_arch_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="294">
+  <properties>
+   <property name="name" value="temple_fire_base_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="295">
+  <properties>
+   <property name="name" value="temple_fire_pillar_base"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="296">
+  <properties>
+   <property name="name" value="temple_fire_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="297">
+  <properties>
+   <property name="name" value="temple_fire_lintel_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="298">
+  <properties>
+   <property name="name" value="temple_fire_lintel_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
  <tile id="303">
   <properties>
    <property name="name" value="chest_closed"/>
@@ -1046,6 +2439,160 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="363">
+  <properties>
+   <property name="name" value="volcano_crags_c"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="364">
+  <properties>
+   <property name="name" value="volcano_crags_n"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="365">
+  <properties>
+   <property name="name" value="volcano_crags_s"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="366">
+  <properties>
+   <property name="name" value="volcano_crags_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="367">
+  <properties>
+   <property name="name" value="volcano_crags_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="368">
+  <properties>
+   <property name="name" value="volcano_crags_nw"/>
+   <property name="pass" value="0,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="369">
+  <properties>
+   <property name="name" value="volcano_crags_ne"/>
+   <property name="pass" value="1,0,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="370">
+  <properties>
+   <property name="name" value="volcano_crags_sw"/>
+   <property name="pass" value="1,1,0,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="371">
+  <properties>
+   <property name="name" value="volcano_crags_se"/>
+   <property name="pass" value="1,1,1,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="372">
+  <properties>
+   <property name="name" value="volcano_crags_inner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="373">
+  <properties>
+   <property name="name" value="volcano_crags_inner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="374">
+  <properties>
+   <property name="name" value="volcano_crags_inner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="375">
+  <properties>
+   <property name="name" value="volcano_crags_inner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="376">
+  <properties>
+   <property name="name" value="volcano_ash"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="377">
+  <properties>
+   <property name="name" value="volcano_ash_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="378">
+  <properties>
+   <property name="name" value="interior_village_column_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="379">
+  <properties>
+   <property name="name" value="interior_village_column_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="380">
+  <properties>
+   <property name="name" value="interior_adobe_column_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="381">
+  <properties>
+   <property name="name" value="interior_adobe_column_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="382">
+  <properties>
+   <property name="name" value="interior_spirit_column_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="383">
+  <properties>
+   <property name="name" value="interior_spirit_column_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="384">
+  <properties>
+   <property name="name" value="interior_adobe_rug_big_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="385">
   <properties>
    <property name="name" value="bush_dark"/>
@@ -1056,6 +2603,48 @@
  <tile id="386">
   <properties>
    <property name="name" value="bush_dark_cut"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="387">
+  <properties>
+   <property name="name" value="interior_adobe_rug_big_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="388">
+  <properties>
+   <property name="name" value="interior_adobe_rug_big_20"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="389">
+  <properties>
+   <property name="name" value="interior_adobe_rug_big_01"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="390">
+  <properties>
+   <property name="name" value="interior_adobe_rug_big_11"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="391">
+  <properties>
+   <property name="name" value="interior_adobe_rug_big_21"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="392">
+  <properties>
+   <property name="name" value="interior_spirit_rug_big_00"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
   </properties>
@@ -1072,6 +2661,216 @@
    <property name="name" value="stake_dirt_down"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="395">
+  <properties>
+   <property name="name" value="forest_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="396">
+  <properties>
+   <property name="name" value="forest_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="397">
+  <properties>
+   <property name="name" value="forest_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="398">
+  <properties>
+   <property name="name" value="forest_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="399">
+  <properties>
+   <property name="name" value="forest_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="400">
+  <properties>
+   <property name="name" value="forest_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="401">
+  <properties>
+   <property name="name" value="forest_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="402">
+  <properties>
+   <property name="name" value="forest_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="403">
+  <properties>
+   <property name="name" value="plains_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="404">
+  <properties>
+   <property name="name" value="plains_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="405">
+  <properties>
+   <property name="name" value="plains_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="406">
+  <properties>
+   <property name="name" value="plains_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="407">
+  <properties>
+   <property name="name" value="plains_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="408">
+  <properties>
+   <property name="name" value="plains_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="409">
+  <properties>
+   <property name="name" value="plains_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="410">
+  <properties>
+   <property name="name" value="plains_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="411">
+  <properties>
+   <property name="name" value="lake_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="412">
+  <properties>
+   <property name="name" value="lake_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="413">
+  <properties>
+   <property name="name" value="lake_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="414">
+  <properties>
+   <property name="name" value="lake_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="415">
+  <properties>
+   <property name="name" value="lake_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="416">
+  <properties>
+   <property name="name" value="lake_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="417">
+  <properties>
+   <property name="name" value="lake_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="418">
+  <properties>
+   <property name="name" value="lake_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="419">
+  <properties>
+   <property name="name" value="mountain_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="420">
+  <properties>
+   <property name="name" value="mountain_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="421">
+  <properties>
+   <property name="name" value="mountain_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="422">
+  <properties>
+   <property name="name" value="mountain_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="423">
+  <properties>
+   <property name="name" value="mountain_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="424">
+  <properties>
+   <property name="name" value="mountain_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="425">
@@ -2264,6 +4063,48 @@
    <property name="role" value="door"/>
   </properties>
  </tile>
+ <tile id="604">
+  <properties>
+   <property name="name" value="interior_spirit_rug_big_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="605">
+  <properties>
+   <property name="name" value="interior_spirit_rug_big_20"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="606">
+  <properties>
+   <property name="name" value="interior_spirit_rug_big_01"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="607">
+  <properties>
+   <property name="name" value="interior_spirit_rug_big_11"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="608">
+  <properties>
+   <property name="name" value="interior_spirit_rug_big_21"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="609">
+  <properties>
+   <property name="name" value="interior_spirit_rug_big_02"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="610">
   <properties>
    <property name="name" value="house_door_l"/>
@@ -2666,6 +4507,244 @@
  <tile id="667">
   <properties>
    <property name="name" value="desert_stump"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="668">
+  <properties>
+   <property name="name" value="mountain_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="669">
+  <properties>
+   <property name="name" value="mountain_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="670">
+  <properties>
+   <property name="name" value="desert_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="671">
+  <properties>
+   <property name="name" value="desert_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="672">
+  <properties>
+   <property name="name" value="desert_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="673">
+  <properties>
+   <property name="name" value="desert_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="674">
+  <properties>
+   <property name="name" value="desert_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="675">
+  <properties>
+   <property name="name" value="desert_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="676">
+  <properties>
+   <property name="name" value="desert_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="677">
+  <properties>
+   <property name="name" value="desert_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="678">
+  <properties>
+   <property name="name" value="dark_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="679">
+  <properties>
+   <property name="name" value="dark_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="680">
+  <properties>
+   <property name="name" value="dark_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="681">
+  <properties>
+   <property name="name" value="dark_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="682">
+  <properties>
+   <property name="name" value="dark_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="683">
+  <properties>
+   <property name="name" value="dark_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="684">
+  <properties>
+   <property name="name" value="dark_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="685">
+  <properties>
+   <property name="name" value="dark_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="686">
+  <properties>
+   <property name="name" value="volcano_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="687">
+  <properties>
+   <property name="name" value="volcano_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="688">
+  <properties>
+   <property name="name" value="volcano_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="689">
+  <properties>
+   <property name="name" value="volcano_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="690">
+  <properties>
+   <property name="name" value="volcano_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="691">
+  <properties>
+   <property name="name" value="volcano_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="692">
+  <properties>
+   <property name="name" value="volcano_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="693">
+  <properties>
+   <property name="name" value="volcano_slim_tree_1"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="694">
+  <properties>
+   <property name="name" value="snow_tall_tree_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="695">
+  <properties>
+   <property name="name" value="snow_tall_tree_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="696">
+  <properties>
+   <property name="name" value="snow_tall_tree_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="697">
+  <properties>
+   <property name="name" value="snow_tall_tree_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="698">
+  <properties>
+   <property name="name" value="snow_tall_tree_02"/>
+   <property name="pass" value="1,1,11,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="699">
+  <properties>
+   <property name="name" value="snow_tall_tree_12"/>
+   <property name="pass" value="1,1,0,11"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="700">
+  <properties>
+   <property name="name" value="snow_slim_tree_0"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="701">
+  <properties>
+   <property name="name" value="snow_slim_tree_1"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
   </properties>
@@ -3853,6 +5932,223 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="887">
+  <properties>
+   <property name="name" value="snow_drifts_c"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="888">
+  <properties>
+   <property name="name" value="snow_drifts_n"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="889">
+  <properties>
+   <property name="name" value="snow_drifts_s"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="890">
+  <properties>
+   <property name="name" value="snow_drifts_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="891">
+  <properties>
+   <property name="name" value="snow_drifts_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="892">
+  <properties>
+   <property name="name" value="snow_drifts_nw"/>
+   <property name="pass" value="0,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="893">
+  <properties>
+   <property name="name" value="snow_drifts_ne"/>
+   <property name="pass" value="1,0,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="894">
+  <properties>
+   <property name="name" value="snow_drifts_sw"/>
+   <property name="pass" value="1,1,0,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="895">
+  <properties>
+   <property name="name" value="snow_drifts_se"/>
+   <property name="pass" value="1,1,1,0"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="896">
+  <properties>
+   <property name="name" value="snow_drifts_inner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="897">
+  <properties>
+   <property name="name" value="snow_drifts_inner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="898">
+  <properties>
+   <property name="name" value="snow_drifts_inner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="899">
+  <properties>
+   <property name="name" value="snow_drifts_inner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="900">
+  <properties>
+   <property name="name" value="blend_snow_forest_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="901">
+  <properties>
+   <property name="name" value="blend_snow_forest_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="902">
+  <properties>
+   <property name="name" value="blend_snow_forest_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="903">
+  <properties>
+   <property name="name" value="blend_snow_forest_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="904">
+  <properties>
+   <property name="name" value="blend_volcano_plains_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="905">
+  <properties>
+   <property name="name" value="blend_volcano_plains_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="906">
+  <properties>
+   <property name="name" value="blend_volcano_plains_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="907">
+  <properties>
+   <property name="name" value="blend_volcano_plains_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="908">
+  <properties>
+   <property name="name" value="blend_volcano_plains_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="909">
+  <properties>
+   <property name="name" value="blend_volcano_plains_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="910">
+  <properties>
+   <property name="name" value="blend_volcano_plains_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="911">
+  <properties>
+   <property name="name" value="blend_volcano_plains_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="912">
+  <properties>
+   <property name="name" value="blend_volcano_plains_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="913">
+  <properties>
+   <property name="name" value="blend_volcano_plains_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="914">
+  <properties>
+   <property name="name" value="blend_volcano_plains_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="915">
+  <properties>
+   <property name="name" value="blend_volcano_plains_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="916">
+  <properties>
+   <property name="name" value="blend_volcano_snow_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="917">
+  <properties>
+   <property name="name" value="blend_volcano_snow_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="918">
   <properties>
    <property name="name" value="castle_gate_l"/>
@@ -4007,6 +6303,76 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="944">
+  <properties>
+   <property name="name" value="blend_plains_lake_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="945">
+  <properties>
+   <property name="name" value="blend_plains_lake_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="946">
+  <properties>
+   <property name="name" value="blend_plains_lake_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="947">
+  <properties>
+   <property name="name" value="blend_plains_lake_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="948">
+  <properties>
+   <property name="name" value="blend_plains_lake_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="949">
+  <properties>
+   <property name="name" value="blend_plains_lake_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="950">
+  <properties>
+   <property name="name" value="blend_plains_lake_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="951">
+  <properties>
+   <property name="name" value="blend_plains_lake_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="952">
+  <properties>
+   <property name="name" value="blend_plains_mountain_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="953">
+  <properties>
+   <property name="name" value="blend_plains_mountain_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="954">
   <properties>
    <property name="name" value="rock_heap_00"/>
@@ -4068,6 +6434,62 @@
    <property name="name" value="rock_heap_22"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="963">
+  <properties>
+   <property name="name" value="blend_plains_mountain_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="964">
+  <properties>
+   <property name="name" value="blend_plains_mountain_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="965">
+  <properties>
+   <property name="name" value="blend_plains_mountain_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="966">
+  <properties>
+   <property name="name" value="blend_plains_mountain_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="967">
+  <properties>
+   <property name="name" value="blend_plains_mountain_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="968">
+  <properties>
+   <property name="name" value="blend_plains_mountain_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="969">
+  <properties>
+   <property name="name" value="blend_plains_mountain_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="970">
+  <properties>
+   <property name="name" value="blend_plains_mountain_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
   </properties>
  </tile>
  <tile id="971">
@@ -4157,6 +6579,76 @@
  <tile id="988">
   <properties>
    <property name="name" value="stake_snow_down"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="989">
+  <properties>
+   <property name="name" value="blend_plains_mountain_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="990">
+  <properties>
+   <property name="name" value="blend_plains_mountain_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="991">
+  <properties>
+   <property name="name" value="blend_snow_forest_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="992">
+  <properties>
+   <property name="name" value="blend_snow_forest_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="993">
+  <properties>
+   <property name="name" value="blend_snow_forest_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="994">
+  <properties>
+   <property name="name" value="blend_snow_forest_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="995">
+  <properties>
+   <property name="name" value="blend_snow_forest_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="996">
+  <properties>
+   <property name="name" value="blend_snow_forest_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="997">
+  <properties>
+   <property name="name" value="blend_snow_forest_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="998">
+  <properties>
+   <property name="name" value="blend_snow_forest_se"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
   </properties>
@@ -4262,6 +6754,181 @@
  <tile id="1014">
   <properties>
    <property name="name" value="reeds"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1015">
+  <properties>
+   <property name="name" value="forest_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1016">
+  <properties>
+   <property name="name" value="forest_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1017">
+  <properties>
+   <property name="name" value="plains_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1018">
+  <properties>
+   <property name="name" value="plains_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1019">
+  <properties>
+   <property name="name" value="lake_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1020">
+  <properties>
+   <property name="name" value="lake_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1021">
+  <properties>
+   <property name="name" value="mountain_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1022">
+  <properties>
+   <property name="name" value="mountain_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1023">
+  <properties>
+   <property name="name" value="desert_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1024">
+  <properties>
+   <property name="name" value="desert_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1025">
+  <properties>
+   <property name="name" value="dark_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1026">
+  <properties>
+   <property name="name" value="dark_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1027">
+  <properties>
+   <property name="name" value="volcano_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1028">
+  <properties>
+   <property name="name" value="volcano_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1029">
+  <properties>
+   <property name="name" value="snow_high_ground"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1030">
+  <properties>
+   <property name="name" value="snow_high_ground_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1031">
+  <properties>
+   <property name="name" value="interior_spirit_rug_big_12"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1032">
+  <properties>
+   <property name="name" value="interior_spirit_rug_big_22"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1033">
+  <properties>
+   <property name="name" value="interior_rug_hall_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1034">
+  <properties>
+   <property name="name" value="interior_rug_hall_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1035">
+  <properties>
+   <property name="name" value="interior_rug_hall_20"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1036">
+  <properties>
+   <property name="name" value="interior_rug_hall_30"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1037">
+  <properties>
+   <property name="name" value="interior_rug_hall_01"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1038">
+  <properties>
+   <property name="name" value="interior_rug_hall_11"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1039">
+  <properties>
+   <property name="name" value="interior_rug_hall_21"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
   </properties>

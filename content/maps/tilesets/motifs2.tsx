@@ -3867,6 +3867,167 @@
    <property name="role" value="floor"/>
   </properties>
  </tile>
+ <tile id="897">
+  <properties>
+   <property name="name" value="footing_ash_volcano_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="898">
+  <properties>
+   <property name="name" value="footing_ash_volcano_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="899">
+  <properties>
+   <property name="name" value="footing_ash_volcano_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="900">
+  <properties>
+   <property name="name" value="footing_ash_volcano_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="901">
+  <properties>
+   <property name="name" value="footing_ash_volcano_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="902">
+  <properties>
+   <property name="name" value="footing_ash_volcano_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="903">
+  <properties>
+   <property name="name" value="footing_ash_volcano_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="904">
+  <properties>
+   <property name="name" value="footing_ash_volcano_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="905">
+  <properties>
+   <property name="name" value="footing_ash_volcano_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="906">
+  <properties>
+   <property name="name" value="footing_ash_volcano_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="907">
+  <properties>
+   <property name="name" value="footing_ash_volcano_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="908">
+  <properties>
+   <property name="name" value="footing_ash_volcano_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="909">
+  <properties>
+   <property name="name" value="interior_rug_hall_31"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="910">
+  <properties>
+   <property name="name" value="interior_rug_hall_02"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="911">
+  <properties>
+   <property name="name" value="interior_rug_hall_12"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="912">
+  <properties>
+   <property name="name" value="interior_rug_hall_22"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="913">
+  <properties>
+   <property name="name" value="interior_rug_hall_32"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="914">
+  <properties>
+   <property name="name" value="house_eave_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="915">
+  <properties>
+   <property name="name" value="house_eave_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="916">
+  <properties>
+   <property name="name" value="house_adobe_eave_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="917">
+  <properties>
+   <property name="name" value="house_adobe_eave_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="918">
+  <properties>
+   <property name="name" value="house_spirit_eave_l"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
+ <tile id="919">
+  <properties>
+   <property name="name" value="house_spirit_eave_r"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="upper"/>
+  </properties>
+ </tile>
  <tile id="920">
   <properties>
    <property name="name" value="oasis_shore_n"/>
@@ -3975,6 +4136,447 @@
  <tile id="935">
   <properties>
    <property name="name" value="desert_bones"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="936">
+  <properties>
+   <property name="name" value="castle_tower_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="937">
+  <properties>
+   <property name="name" value="castle_tower_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="938">
+  <properties>
+   <property name="name" value="castle_tower_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="939">
+  <properties>
+   <property name="name" value="castle_tower_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="940">
+  <properties>
+   <property name="name" value="castle_tower_02"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="941">
+  <properties>
+   <property name="name" value="castle_tower_12"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="942">
+  <properties>
+   <property name="name" value="blend_desert_plains_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="943">
+  <properties>
+   <property name="name" value="blend_desert_plains_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="944">
+  <properties>
+   <property name="name" value="blend_desert_plains_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="945">
+  <properties>
+   <property name="name" value="blend_desert_plains_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="946">
+  <properties>
+   <property name="name" value="blend_desert_plains_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="947">
+  <properties>
+   <property name="name" value="blend_desert_plains_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="948">
+  <properties>
+   <property name="name" value="blend_desert_plains_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="949">
+  <properties>
+   <property name="name" value="blend_desert_plains_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="950">
+  <properties>
+   <property name="name" value="blend_desert_plains_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="951">
+  <properties>
+   <property name="name" value="blend_desert_plains_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="952">
+  <properties>
+   <property name="name" value="blend_desert_plains_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="953">
+  <properties>
+   <property name="name" value="blend_desert_plains_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="954">
+  <properties>
+   <property name="name" value="blend_forest_dark_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="955">
+  <properties>
+   <property name="name" value="blend_forest_dark_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="956">
+  <properties>
+   <property name="name" value="blend_forest_dark_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="957">
+  <properties>
+   <property name="name" value="blend_forest_dark_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="958">
+  <properties>
+   <property name="name" value="blend_forest_dark_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="959">
+  <properties>
+   <property name="name" value="blend_forest_dark_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="960">
+  <properties>
+   <property name="name" value="blend_forest_dark_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="961">
+  <properties>
+   <property name="name" value="blend_forest_dark_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="962">
+  <properties>
+   <property name="name" value="blend_forest_dark_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="963">
+  <properties>
+   <property name="name" value="blend_forest_dark_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="964">
+  <properties>
+   <property name="name" value="blend_forest_dark_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="965">
+  <properties>
+   <property name="name" value="blend_forest_dark_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="966">
+  <properties>
+   <property name="name" value="blend_forest_mountain_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="967">
+  <properties>
+   <property name="name" value="blend_forest_mountain_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="968">
+  <properties>
+   <property name="name" value="blend_forest_mountain_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="969">
+  <properties>
+   <property name="name" value="blend_forest_mountain_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="970">
+  <properties>
+   <property name="name" value="blend_forest_mountain_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="971">
+  <properties>
+   <property name="name" value="blend_forest_mountain_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="972">
+  <properties>
+   <property name="name" value="blend_forest_mountain_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="973">
+  <properties>
+   <property name="name" value="blend_forest_mountain_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="974">
+  <properties>
+   <property name="name" value="blend_forest_mountain_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="975">
+  <properties>
+   <property name="name" value="blend_forest_mountain_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="976">
+  <properties>
+   <property name="name" value="blend_forest_mountain_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="977">
+  <properties>
+   <property name="name" value="blend_forest_mountain_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="978">
+  <properties>
+   <property name="name" value="blend_forest_plains_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="979">
+  <properties>
+   <property name="name" value="blend_forest_plains_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="980">
+  <properties>
+   <property name="name" value="blend_forest_plains_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="981">
+  <properties>
+   <property name="name" value="blend_forest_plains_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="982">
+  <properties>
+   <property name="name" value="blend_forest_plains_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="983">
+  <properties>
+   <property name="name" value="blend_forest_plains_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="984">
+  <properties>
+   <property name="name" value="blend_forest_plains_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="985">
+  <properties>
+   <property name="name" value="blend_forest_plains_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="986">
+  <properties>
+   <property name="name" value="blend_forest_plains_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="987">
+  <properties>
+   <property name="name" value="blend_forest_plains_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="988">
+  <properties>
+   <property name="name" value="blend_forest_plains_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="989">
+  <properties>
+   <property name="name" value="blend_forest_plains_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="990">
+  <properties>
+   <property name="name" value="blend_lake_dark_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="991">
+  <properties>
+   <property name="name" value="blend_lake_dark_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="992">
+  <properties>
+   <property name="name" value="blend_lake_dark_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="993">
+  <properties>
+   <property name="name" value="blend_lake_dark_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="994">
+  <properties>
+   <property name="name" value="blend_lake_dark_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="995">
+  <properties>
+   <property name="name" value="blend_lake_dark_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="996">
+  <properties>
+   <property name="name" value="blend_lake_dark_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="997">
+  <properties>
+   <property name="name" value="blend_lake_dark_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="998">
+  <properties>
+   <property name="name" value="blend_lake_dark_inner_nw"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
   </properties>
@@ -4161,6 +4763,384 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="1026">
+  <properties>
+   <property name="name" value="interior_adobe_wall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1027">
+  <properties>
+   <property name="name" value="interior_adobe_wall_n_face"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1028">
+  <properties>
+   <property name="name" value="interior_adobe_wall_s_lip"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1029">
+  <properties>
+   <property name="name" value="interior_adobe_wall_w_inner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1030">
+  <properties>
+   <property name="name" value="interior_adobe_wall_e_inner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1031">
+  <properties>
+   <property name="name" value="interior_adobe_floor"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1032">
+  <properties>
+   <property name="name" value="interior_adobe_floor_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1033">
+  <properties>
+   <property name="name" value="interior_adobe_floor_shadow_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1034">
+  <properties>
+   <property name="name" value="interior_adobe_wall_n_face_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1035">
+  <properties>
+   <property name="name" value="interior_adobe_forge_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1036">
+  <properties>
+   <property name="name" value="interior_adobe_forge_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1037">
+  <properties>
+   <property name="name" value="interior_adobe_forge_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1038">
+  <properties>
+   <property name="name" value="interior_adobe_forge_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1039">
+  <properties>
+   <property name="name" value="interior_adobe_anvil"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1040">
+  <properties>
+   <property name="name" value="interior_adobe_trough"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1041">
+  <properties>
+   <property name="name" value="interior_adobe_rack"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1042">
+  <properties>
+   <property name="name" value="interior_adobe_jar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1043">
+  <properties>
+   <property name="name" value="interior_adobe_barrel"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1044">
+  <properties>
+   <property name="name" value="interior_adobe_sacks"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1045">
+  <properties>
+   <property name="name" value="interior_adobe_window"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1046">
+  <properties>
+   <property name="name" value="interior_adobe_shelf_green"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1047">
+  <properties>
+   <property name="name" value="interior_adobe_shelf_green_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1048">
+  <properties>
+   <property name="name" value="interior_adobe_shelf_jars"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1049">
+  <properties>
+   <property name="name" value="interior_adobe_cauldron"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1050">
+  <properties>
+   <property name="name" value="interior_adobe_counter_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1051">
+  <properties>
+   <property name="name" value="interior_adobe_counter_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1052">
+  <properties>
+   <property name="name" value="interior_adobe_counter_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1053">
+  <properties>
+   <property name="name" value="interior_adobe_bed_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1054">
+  <properties>
+   <property name="name" value="interior_adobe_bed_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1055">
+  <properties>
+   <property name="name" value="interior_adobe_table_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1056">
+  <properties>
+   <property name="name" value="interior_adobe_table_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1057">
+  <properties>
+   <property name="name" value="interior_adobe_stool"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1058">
+  <properties>
+   <property name="name" value="interior_adobe_rug_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1059">
+  <properties>
+   <property name="name" value="interior_adobe_rug_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1060">
+  <properties>
+   <property name="name" value="interior_adobe_rug_01"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1061">
+  <properties>
+   <property name="name" value="interior_adobe_rug_11"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1062">
+  <properties>
+   <property name="name" value="interior_adobe_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1063">
+  <properties>
+   <property name="name" value="interior_adobe_plant"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1064">
+  <properties>
+   <property name="name" value="interior_adobe_throne_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1065">
+  <properties>
+   <property name="name" value="interior_adobe_throne_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1066">
+  <properties>
+   <property name="name" value="interior_adobe_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1067">
+  <properties>
+   <property name="name" value="interior_adobe_crate"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1068">
+  <properties>
+   <property name="name" value="blend_lake_dark_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1069">
+  <properties>
+   <property name="name" value="blend_lake_dark_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1070">
+  <properties>
+   <property name="name" value="blend_lake_dark_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1071">
+  <properties>
+   <property name="name" value="blend_lake_forest_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1072">
+  <properties>
+   <property name="name" value="blend_lake_forest_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1073">
+  <properties>
+   <property name="name" value="blend_lake_forest_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1074">
+  <properties>
+   <property name="name" value="blend_lake_forest_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1075">
+  <properties>
+   <property name="name" value="blend_lake_forest_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1076">
+  <properties>
+   <property name="name" value="blend_lake_forest_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1077">
+  <properties>
+   <property name="name" value="blend_lake_forest_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1078">
+  <properties>
+   <property name="name" value="blend_lake_forest_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1079">
+  <properties>
+   <property name="name" value="blend_lake_forest_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="1080">
   <properties>
    <property name="name" value="swamp_c"/>
@@ -4271,6 +5251,454 @@
    <property name="name" value="dark_gravestone"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1096">
+  <properties>
+   <property name="name" value="interior_spirit_wall_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1097">
+  <properties>
+   <property name="name" value="interior_spirit_wall_n_face"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1098">
+  <properties>
+   <property name="name" value="interior_spirit_wall_s_lip"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1099">
+  <properties>
+   <property name="name" value="interior_spirit_wall_w_inner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1100">
+  <properties>
+   <property name="name" value="interior_spirit_wall_e_inner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1101">
+  <properties>
+   <property name="name" value="interior_spirit_floor"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1102">
+  <properties>
+   <property name="name" value="interior_spirit_floor_b"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1103">
+  <properties>
+   <property name="name" value="interior_spirit_floor_shadow_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1104">
+  <properties>
+   <property name="name" value="interior_spirit_bed_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1105">
+  <properties>
+   <property name="name" value="interior_spirit_bed_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1106">
+  <properties>
+   <property name="name" value="interior_spirit_bed_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1107">
+  <properties>
+   <property name="name" value="interior_spirit_bed_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1108">
+  <properties>
+   <property name="name" value="interior_spirit_shelf_blue"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1109">
+  <properties>
+   <property name="name" value="interior_spirit_shelf_blue_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1110">
+  <properties>
+   <property name="name" value="interior_spirit_shelf_tomes"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1111">
+  <properties>
+   <property name="name" value="interior_spirit_cauldron"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1112">
+  <properties>
+   <property name="name" value="interior_spirit_counter_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1113">
+  <properties>
+   <property name="name" value="interior_spirit_counter_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1114">
+  <properties>
+   <property name="name" value="interior_spirit_counter_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1115">
+  <properties>
+   <property name="name" value="interior_spirit_altar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1116">
+  <properties>
+   <property name="name" value="interior_spirit_lantern"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1117">
+  <properties>
+   <property name="name" value="interior_spirit_pillar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1118">
+  <properties>
+   <property name="name" value="interior_spirit_rug_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1119">
+  <properties>
+   <property name="name" value="interior_spirit_rug_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1120">
+  <properties>
+   <property name="name" value="interior_spirit_rug_01"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1121">
+  <properties>
+   <property name="name" value="interior_spirit_rug_11"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1122">
+  <properties>
+   <property name="name" value="interior_spirit_table_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1123">
+  <properties>
+   <property name="name" value="interior_spirit_table_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1124">
+  <properties>
+   <property name="name" value="interior_spirit_stool"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1125">
+  <properties>
+   <property name="name" value="interior_spirit_jar"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1126">
+  <properties>
+   <property name="name" value="interior_spirit_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1127">
+  <properties>
+   <property name="name" value="interior_spirit_rack"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1128">
+  <properties>
+   <property name="name" value="interior_spirit_bench_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1129">
+  <properties>
+   <property name="name" value="interior_spirit_bench_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1130">
+  <properties>
+   <property name="name" value="interior_spirit_window"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1131">
+  <properties>
+   <property name="name" value="blend_lake_forest_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1132">
+  <properties>
+   <property name="name" value="blend_lake_forest_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1133">
+  <properties>
+   <property name="name" value="blend_lake_forest_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1134">
+  <properties>
+   <property name="name" value="blend_lake_plains_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1135">
+  <properties>
+   <property name="name" value="blend_lake_plains_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1136">
+  <properties>
+   <property name="name" value="blend_lake_plains_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1137">
+  <properties>
+   <property name="name" value="blend_lake_plains_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1138">
+  <properties>
+   <property name="name" value="blend_lake_plains_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1139">
+  <properties>
+   <property name="name" value="blend_lake_plains_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1140">
+  <properties>
+   <property name="name" value="blend_lake_plains_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1141">
+  <properties>
+   <property name="name" value="blend_lake_plains_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1142">
+  <properties>
+   <property name="name" value="blend_lake_plains_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1143">
+  <properties>
+   <property name="name" value="blend_lake_plains_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1144">
+  <properties>
+   <property name="name" value="blend_lake_plains_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1145">
+  <properties>
+   <property name="name" value="blend_lake_plains_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1146">
+  <properties>
+   <property name="name" value="blend_lake_snow_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1147">
+  <properties>
+   <property name="name" value="blend_lake_snow_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1148">
+  <properties>
+   <property name="name" value="blend_lake_snow_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1149">
+  <properties>
+   <property name="name" value="blend_lake_snow_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1150">
+  <properties>
+   <property name="name" value="blend_lake_snow_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1151">
+  <properties>
+   <property name="name" value="blend_lake_snow_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1152">
+  <properties>
+   <property name="name" value="blend_lake_snow_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1153">
+  <properties>
+   <property name="name" value="blend_lake_snow_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1154">
+  <properties>
+   <property name="name" value="blend_lake_snow_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1155">
+  <properties>
+   <property name="name" value="blend_lake_snow_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1156">
+  <properties>
+   <property name="name" value="blend_lake_snow_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1157">
+  <properties>
+   <property name="name" value="blend_lake_snow_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1158">
+  <properties>
+   <property name="name" value="blend_lake_volcano_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1159">
+  <properties>
+   <property name="name" value="blend_lake_volcano_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
   </properties>
  </tile>
  <tile id="1160">
@@ -5232,6 +6660,650 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="1368">
+  <properties>
+   <property name="name" value="interior_bed_big_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1369">
+  <properties>
+   <property name="name" value="interior_bed_big_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1370">
+  <properties>
+   <property name="name" value="interior_bed_big_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1371">
+  <properties>
+   <property name="name" value="interior_bed_big_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1372">
+  <properties>
+   <property name="name" value="interior_hearth_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1373">
+  <properties>
+   <property name="name" value="interior_hearth_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1374">
+  <properties>
+   <property name="name" value="interior_clock"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1375">
+  <properties>
+   <property name="name" value="interior_face_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1376">
+  <properties>
+   <property name="name" value="interior_stool"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1377">
+  <properties>
+   <property name="name" value="interior_crate"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1378">
+  <properties>
+   <property name="name" value="interior_kegs"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1379">
+  <properties>
+   <property name="name" value="interior_sacks"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1380">
+  <properties>
+   <property name="name" value="interior_shelf_goods"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1381">
+  <properties>
+   <property name="name" value="interior_shelf_goods_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1382">
+  <properties>
+   <property name="name" value="interior_shelf_red"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1383">
+  <properties>
+   <property name="name" value="interior_shelf_red_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1384">
+  <properties>
+   <property name="name" value="interior_shelf_books"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1385">
+  <properties>
+   <property name="name" value="interior_shelf_curios"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1386">
+  <properties>
+   <property name="name" value="interior_shelf_bottles"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1387">
+  <properties>
+   <property name="name" value="interior_cauldron_red"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1388">
+  <properties>
+   <property name="name" value="interior_bar_table_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1389">
+  <properties>
+   <property name="name" value="interior_bar_table_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1390">
+  <properties>
+   <property name="name" value="interior_bar_table_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1391">
+  <properties>
+   <property name="name" value="interior_bar_table_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1392">
+  <properties>
+   <property name="name" value="interior_long_table_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1393">
+  <properties>
+   <property name="name" value="interior_long_table_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1394">
+  <properties>
+   <property name="name" value="interior_long_table_20"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1395">
+  <properties>
+   <property name="name" value="interior_long_table_30"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1396">
+  <properties>
+   <property name="name" value="interior_long_table_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1397">
+  <properties>
+   <property name="name" value="interior_long_table_11"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1398">
+  <properties>
+   <property name="name" value="interior_long_table_21"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1399">
+  <properties>
+   <property name="name" value="interior_long_table_31"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1400">
+  <properties>
+   <property name="name" value="interior_throne_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1401">
+  <properties>
+   <property name="name" value="interior_throne_01"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1402">
+  <properties>
+   <property name="name" value="interior_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1403">
+  <properties>
+   <property name="name" value="interior_rug_long_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1404">
+  <properties>
+   <property name="name" value="interior_rug_long_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1405">
+  <properties>
+   <property name="name" value="interior_rug_long_01"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1406">
+  <properties>
+   <property name="name" value="interior_rug_long_11"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1407">
+  <properties>
+   <property name="name" value="interior_rug_long_02"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1408">
+  <properties>
+   <property name="name" value="interior_rug_long_12"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1409">
+  <properties>
+   <property name="name" value="interior_rug_long_03"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1410">
+  <properties>
+   <property name="name" value="interior_rug_long_13"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1411">
+  <properties>
+   <property name="name" value="interior_rug_round_00"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1412">
+  <properties>
+   <property name="name" value="interior_rug_round_10"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1413">
+  <properties>
+   <property name="name" value="interior_rug_round_01"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1414">
+  <properties>
+   <property name="name" value="interior_rug_round_11"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1415">
+  <properties>
+   <property name="name" value="interior_desk_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1416">
+  <properties>
+   <property name="name" value="interior_desk_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1417">
+  <properties>
+   <property name="name" value="interior_cage_a_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1418">
+  <properties>
+   <property name="name" value="interior_cage_a_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1419">
+  <properties>
+   <property name="name" value="interior_cage_b_00"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1420">
+  <properties>
+   <property name="name" value="interior_cage_b_10"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1421">
+  <properties>
+   <property name="name" value="interior_counter_side_t"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1422">
+  <properties>
+   <property name="name" value="interior_counter_side_m"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1423">
+  <properties>
+   <property name="name" value="interior_counter_side_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1424">
+  <properties>
+   <property name="name" value="interior_window_b"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1425">
+  <properties>
+   <property name="name" value="blend_lake_volcano_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1426">
+  <properties>
+   <property name="name" value="blend_lake_volcano_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1427">
+  <properties>
+   <property name="name" value="blend_lake_volcano_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1428">
+  <properties>
+   <property name="name" value="blend_lake_volcano_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1429">
+  <properties>
+   <property name="name" value="blend_lake_volcano_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1430">
+  <properties>
+   <property name="name" value="blend_lake_volcano_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1431">
+  <properties>
+   <property name="name" value="blend_lake_volcano_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1432">
+  <properties>
+   <property name="name" value="blend_lake_volcano_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1433">
+  <properties>
+   <property name="name" value="blend_lake_volcano_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1434">
+  <properties>
+   <property name="name" value="blend_lake_volcano_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1435">
+  <properties>
+   <property name="name" value="blend_mountain_desert_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1436">
+  <properties>
+   <property name="name" value="blend_mountain_desert_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1437">
+  <properties>
+   <property name="name" value="blend_mountain_desert_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1438">
+  <properties>
+   <property name="name" value="blend_mountain_desert_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1439">
+  <properties>
+   <property name="name" value="blend_mountain_desert_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1440">
+  <properties>
+   <property name="name" value="blend_mountain_desert_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1441">
+  <properties>
+   <property name="name" value="blend_mountain_desert_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1442">
+  <properties>
+   <property name="name" value="blend_mountain_desert_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1443">
+  <properties>
+   <property name="name" value="blend_mountain_desert_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1444">
+  <properties>
+   <property name="name" value="blend_mountain_desert_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1445">
+  <properties>
+   <property name="name" value="blend_mountain_desert_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1446">
+  <properties>
+   <property name="name" value="blend_mountain_desert_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1447">
+  <properties>
+   <property name="name" value="blend_mountain_plains_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1448">
+  <properties>
+   <property name="name" value="blend_mountain_plains_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1449">
+  <properties>
+   <property name="name" value="blend_mountain_plains_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1450">
+  <properties>
+   <property name="name" value="blend_mountain_plains_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1451">
+  <properties>
+   <property name="name" value="blend_mountain_plains_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1452">
+  <properties>
+   <property name="name" value="blend_mountain_plains_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1453">
+  <properties>
+   <property name="name" value="blend_mountain_plains_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1454">
+  <properties>
+   <property name="name" value="blend_mountain_plains_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1455">
+  <properties>
+   <property name="name" value="blend_mountain_plains_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1456">
+  <properties>
+   <property name="name" value="blend_mountain_plains_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1457">
+  <properties>
+   <property name="name" value="blend_mountain_plains_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1458">
+  <properties>
+   <property name="name" value="blend_mountain_plains_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1459">
+  <properties>
+   <property name="name" value="blend_plains_dark_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="1460">
   <properties>
    <property name="name" value="dark_shore_n"/>
@@ -5907,6 +7979,307 @@
  <tile id="1556">
   <properties>
    <property name="name" value="ruin_rubble"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1557">
+  <properties>
+   <property name="name" value="house_adobe_roof_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1558">
+  <properties>
+   <property name="name" value="house_adobe_roof_n"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1559">
+  <properties>
+   <property name="name" value="house_adobe_roof_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1560">
+  <properties>
+   <property name="name" value="house_adobe_roof_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1561">
+  <properties>
+   <property name="name" value="house_adobe_roof_c"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1562">
+  <properties>
+   <property name="name" value="house_adobe_roof_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1563">
+  <properties>
+   <property name="name" value="house_adobe_roof_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1564">
+  <properties>
+   <property name="name" value="house_adobe_roof_s"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1565">
+  <properties>
+   <property name="name" value="house_adobe_roof_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1566">
+  <properties>
+   <property name="name" value="house_adobe_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1567">
+  <properties>
+   <property name="name" value="house_adobe_wall_plain"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1568">
+  <properties>
+   <property name="name" value="house_adobe_wall_window"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1569">
+  <properties>
+   <property name="name" value="house_adobe_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1570">
+  <properties>
+   <property name="name" value="house_adobe_chimney"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1571">
+  <properties>
+   <property name="name" value="house_spirit_roof_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1572">
+  <properties>
+   <property name="name" value="house_spirit_roof_n"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1573">
+  <properties>
+   <property name="name" value="house_spirit_roof_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1574">
+  <properties>
+   <property name="name" value="house_spirit_roof_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1575">
+  <properties>
+   <property name="name" value="house_spirit_roof_c"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1576">
+  <properties>
+   <property name="name" value="house_spirit_roof_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1577">
+  <properties>
+   <property name="name" value="house_spirit_roof_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1578">
+  <properties>
+   <property name="name" value="house_spirit_roof_s"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1579">
+  <properties>
+   <property name="name" value="house_spirit_roof_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1580">
+  <properties>
+   <property name="name" value="house_spirit_wall_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1581">
+  <properties>
+   <property name="name" value="house_spirit_wall_plain"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1582">
+  <properties>
+   <property name="name" value="house_spirit_wall_window"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1583">
+  <properties>
+   <property name="name" value="house_spirit_wall_r"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1584">
+  <properties>
+   <property name="name" value="house_spirit_chimney"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1585">
+  <properties>
+   <property name="name" value="blend_plains_dark_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1586">
+  <properties>
+   <property name="name" value="blend_plains_dark_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1587">
+  <properties>
+   <property name="name" value="blend_plains_dark_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1588">
+  <properties>
+   <property name="name" value="blend_plains_dark_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1589">
+  <properties>
+   <property name="name" value="blend_plains_dark_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1590">
+  <properties>
+   <property name="name" value="blend_plains_dark_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1591">
+  <properties>
+   <property name="name" value="blend_plains_dark_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1592">
+  <properties>
+   <property name="name" value="blend_plains_dark_inner_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1593">
+  <properties>
+   <property name="name" value="blend_plains_dark_inner_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1594">
+  <properties>
+   <property name="name" value="blend_plains_dark_inner_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1595">
+  <properties>
+   <property name="name" value="blend_plains_dark_inner_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1596">
+  <properties>
+   <property name="name" value="blend_plains_lake_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1597">
+  <properties>
+   <property name="name" value="blend_plains_lake_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1598">
+  <properties>
+   <property name="name" value="blend_plains_lake_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1599">
+  <properties>
+   <property name="name" value="blend_plains_lake_e"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
   </properties>

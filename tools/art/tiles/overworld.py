@@ -58,6 +58,20 @@ def g(theme, seed="plain", density=1.0):
     return ground(col, theme + seed, style, density)
 
 
+# The ground on top of a height, lighter than the land below it, so the
+# height stands out in the sun.
+HIGH = {
+    "forest": (C.lime, C.sun, C.grass, None), "plains": (C.grass, C.lime, C.moss, None),
+    "lake": (C.lime, C.sun, C.grass, C.aqua), "mountain": (C.mist, C.frost, C.stone, C.leather),
+    "desert": (C.skin, C.white, C.sand, None), "dark": (C.indigo, C.violet, C.ink, None),
+    "volcano": (C.leather, C.sand, C.bark, C.ember), "snow": (C.white, C.white, C.frost, None),
+}
+
+
+def high(theme, seed="top"):
+    return ground(HIGH[theme], theme + seed, GROUNDS[theme][1], 1.0)
+
+
 def path_ground(theme, seed="p"):
     return ground(PATHS[theme], "path" + theme + seed, "dirt", 0.8)
 
@@ -572,7 +586,7 @@ def add_cliffs(A, theme):
     def paint(kinds):
         """kinds: 16x16 of 'L' low ground, 'T' plateau top, 'n'/'w'/'e' rim rock
         facing that way, digits: rows of the south face (chr(48 + row))."""
-        low, top = g(theme, "low"), g(theme, "top")
+        low, top = g(theme, "low"), high(theme)
         rims = {k: rim_rock(theme, k) for k in "nwe"}
         face = tall_face(theme)
         t = tile()
@@ -825,7 +839,7 @@ def cliff_face(theme, seed, which):
 
 
 def cliff_s_top(theme):
-    t = g(theme, "top")
+    t = high(theme)
     t[6:, :] = tall_face(theme)[:10, :]
     return t
 
@@ -888,3 +902,207 @@ def outline_mask_big(m):
     o[:, 1:] |= m[:, :-1]
     o[:, :-1] |= m[:, 1:]
     return m & ~(np.roll(m, 1, 0) & np.roll(m, -1, 0) & np.roll(m, 1, 1) & np.roll(m, -1, 1))
+
+
+# --------------------------------------------------------------------------
+# footings: a patch of the ground a fixed object is drawn on, laid into the
+# ground of another zone round it (a trodden patch of earth round a
+# signpost in the snow, a tuft of lush grass round a bush in the meadow)
+
+# (inner ground, outer ground): the families the maps use
+FOOTINGS = [("grass", "plains"), ("grass", "mountain"), ("dirt", "desert"), ("dirt", "dark"),
+            ("dirt", "volcano"), ("dirt", "snow")]
+
+
+def footing_ground(kind):
+    if kind == "grass":
+        return grass0()
+    if kind == "ash":
+        return ground((C.ash, C.iron, C.slate, None), "asha", "dirt", 1.2)
+    return ground((C.leather, C.sand, C.bark, None), "dirtd", "dirt")
+
+
+def add_footings(reg, footings=None, A=None):
+    A = A or Allocator(reg, 50, 126, "overworld")
+    for inner, outer in footings or FOOTINGS:
+        col = GROUNDS[outer][0]
+        for p in PIECES:
+            if p == "c":
+                continue        # the middle is the object's own ground: grass_plain or dirt_plain
+
+            def draw(p=p, inner=inner, outer=outer, col=col):
+                m = piece_mask(p, inset=3, amp=1.0)
+                t = compose(g(outer), footing_ground(inner), m)
+                return border_shade(t, m, outer_edge=col[2])
+            A.add("footing_%s_%s_%s" % (inner, outer, PIECE_WORD[p]), "floor", FLOOR, draw,
+                  note="%s round a fixed object on %s ground" % (inner, outer) if p == "n" else "")
+
+
+# --------------------------------------------------------------------------
+# more kinds of tree: a tall broad tree and a slim one (a pine; a palm in the
+# desert), whose tops are upper tiles, so the hero walks under their crowns
+
+TALL_LEAVES = {
+    "forest": (C.mud, C.olive, C.lime, C.sun), "plains": (C.slate, C.teal, C.grass, C.lime),
+    "lake": (C.moss, C.olive, C.lime, C.sun), "mountain": (C.bark, C.bronze, C.olive, C.sun),
+    "desert": (C.mud, C.olive, C.lime, C.sun), "dark": (C.ink, C.indigo, C.violet, C.orchid),
+    "volcano": (C.ink, C.bark, C.leather, C.ember), "snow": (C.sea, C.teal, C.frost, C.white),
+}
+SLIM_LEAVES = {
+    "forest": (C.ink, C.slate, C.moss, C.teal), "plains": (C.slate, C.moss, C.teal, C.grass),
+    "lake": (C.ink, C.slate, C.teal, C.grass), "mountain": (C.ink, C.slate, C.moss, C.teal),
+    "desert": (C.moss, C.olive, C.lime, C.sun), "dark": (C.ink, C.plum, C.violet, C.orchid),
+    "volcano": (C.ink, C.ash, C.iron, C.stone), "snow": (C.ink, C.slate, C.teal, C.white),
+}
+
+
+def tall_tree(theme):
+    """A broad tree two tiles wide and three tall: 32 x 48 pixels, the key
+    colour round the crown in the top row, the ground below."""
+    lc = TALL_LEAVES[theme]
+    tc = TREES[theme][1]
+    gc = GROUNDS[theme][0]
+    yy, xx = np.mgrid[0:48, 0:32]
+    big, m = crown(lc, "tall" + theme, 32, 48, 16, 19, 15.5, 18, rad=(3.8, 4.8), step=6.0)
+    big[outline_mask_big(m) & ((xx + yy) > 36)] = C.ink if lc[0] != C.ink else lc[0]
+    trunk = (xx >= 12) & (xx <= 19) & (yy >= 34) & (yy <= 45)
+    big[trunk & ~m] = tc[1]
+    big[trunk & ~m & (xx >= 17)] = tc[0]
+    big[(yy == 46) & (xx >= 9) & (xx <= 23) & ~m] = gc[2]
+    if theme == "snow":
+        big[m & (yy < 20) & ((xx * 3 + yy) % 7 == 0)] = C.white
+    grd = np.tile(g(theme, "tall"), (3, 2))
+    low = big.copy()
+    low[:16][low[:16] == KEY] = KEY
+    low[16:][low[16:] == KEY] = grd[16:][low[16:] == KEY]
+    return low
+
+
+def slim_tree(theme):
+    """A slim tree one tile wide and two tall: a pine of layered boughs (a
+    palm of fronds in the desert); the top row keeps the key colour round it."""
+    lc = SLIM_LEAVES[theme]
+    tc = TREES[theme][1]
+    gc = GROUNDS[theme][0]
+    t = np.full((32, 16), KEY, np.int16)
+    dark, mid, light, hi = lc
+    if theme == "desert":
+        # a palm: a curved trunk and a spray of fronds
+        for y in range(12, 29):
+            x = 7 + int(round(2 * np.sin((y - 12) / 17.0 * 1.6)))
+            t[y, x:x + 3] = tc[1]
+            t[y, x + 2] = tc[0]
+            if y % 3 == 0:
+                t[y, x] = tc[0]
+        for k, (dx, dy) in enumerate(((-7, 2), (7, 2), (-6, -3), (6, -3), (0, -6), (-4, 5), (4, 5))):
+            for s in range(8):
+                x = 8 + int(round(dx * s / 7.0))
+                y = 11 + int(round(dy * s / 7.0 + 0.12 * s * s))
+                if 0 <= x < 16 and 0 <= y < 32:
+                    t[y, x] = mid if s < 5 else dark
+                    if 0 <= y - 1 < 32 and s < 6:
+                        t[y - 1, x] = light if k % 2 == 0 else mid
+        t[10:13, 7:10] = hi
+    else:
+        # a pine: four tiers of boughs, each wider than the one above
+        for tier, (y0, hw) in enumerate(((1, 3), (7, 5), (13, 6), (19, 7))):
+            for y in range(y0, y0 + 8):
+                w = max(1, int(round(hw * (y - y0 + 1) / 8.0)))
+                for x in range(8 - w, 8 + w):
+                    if 0 <= x < 16:
+                        c = light if x < 7 else mid if x < 10 else dark
+                        if y == y0 + 7 or (x + y) % 5 == 0:
+                            c = dark
+                        t[y, x] = c
+            if theme == "snow":
+                for x in range(8 - hw + 1, 8 + hw - 1, 2):
+                    t[y0 + 7 - 1, x] = C.white
+        t[0, 7:9] = hi
+        t[27:31, 7:9] = tc[1]
+        t[27:31, 9] = tc[0]
+    t[31, 5:12][t[31, 5:12] == KEY] = gc[2]
+    grd = np.tile(g(theme, "slim"), (2, 1))
+    t[16:][t[16:] == KEY] = grd[16:][t[16:] == KEY]
+    return t
+
+
+def add_tree_kinds(reg):
+    ranges = [Allocator(reg, 395, 425, "trees"), Allocator(reg, 668, 705, "trees")]
+
+    def take(name, role, passv, draw, note=""):
+        for al in ranges:
+            try:
+                return al.add(name, role, passv, draw, note=note)
+            except ValueError as e:
+                if "no free tile id" not in str(e):
+                    raise
+        raise ValueError("no free tile id left for the trees")
+    for theme in GROUNDS:
+        for j in range(3):
+            for i in range(2):
+                upper = j == 0
+                passv = FLOOR if upper else (SOLID if j == 1 else ((1, 1, 11, 0) if i == 0 else (1, 1, 0, 11)))
+                take("%s_tall_tree_%d%d" % (theme, i, j), "upper" if upper else "wall", passv,
+                     (lambda th=theme, i=i, j=j: tall_tree(th)[j * N:(j + 1) * N, i * N:(i + 1) * N].copy()),
+                     note="upper tile: the crown of a tall tree over the ground above it" if upper and i == 0 else "")
+        take("%s_slim_tree_0" % theme, "upper", FLOOR, (lambda th=theme: slim_tree(th)[:N].copy()),
+             note="upper tile: the top of a slim tree (a pine, a palm)")
+        take("%s_slim_tree_1" % theme, "wall", SOLID, (lambda th=theme: slim_tree(th)[N:].copy()))
+
+
+def add_ash(reg):
+    """The edge of an ash field round the lava pools of the volcano."""
+    add_footings(reg, [("ash", "volcano")], Allocator(reg, 2497, 2520, "volcano"))
+
+
+def add_high_grounds(reg):
+    A = Allocator(reg, 1015, 1040, "heights")
+    for theme in GROUNDS:
+        A.add("%s_high_ground" % theme, "floor", FLOOR, (lambda th=theme: high(th)),
+              note="the top of a height (<zone>_cliff_*), out of reach: lay it with solid cells")
+        A.add("%s_high_ground_b" % theme, "floor", FLOOR, (lambda th=theme: high(th, "top-b")))
+
+
+# --------------------------------------------------------------------------
+# where the land of one zone gives way to the next: the neighbour's ground
+# (inner) meets the zone's own (outer) along a soft, wandering edge
+
+BLENDS = [("desert", "plains"), ("forest", "dark"), ("forest", "mountain"), ("forest", "plains"),
+          ("lake", "dark"), ("lake", "forest"), ("lake", "plains"), ("lake", "snow"), ("lake", "volcano"),
+          ("mountain", "desert"), ("mountain", "plains"), ("plains", "dark"), ("plains", "lake"),
+          ("plains", "mountain"), ("snow", "forest"), ("volcano", "plains"), ("volcano", "snow")]
+# free ids of the overworld's own ranges, in order
+BLEND_RANGES = [(2542, 2599), (2668, 2680), (2731, 2760), (3025, 3060), (3185, 3200), (944, 954),
+                (963, 971), (989, 999), (900, 918), (9, 26)]
+
+
+def blend_tile(inner, outer, p):
+    m = piece_mask(p, inset=4, amp=1.5, radius=5)
+    a, b = g(outer, "blend"), g(inner, "blend")
+    t = compose(a, b, m)
+    # a dithered seam two pixels wide, so neither ground ends on a line
+    o = outline_mask(m) | outline_mask(~m)
+    yy, xx = np.mgrid[0:N, 0:N]
+    chk = ((xx + yy) % 2) == 0
+    t[o & chk] = a[o & chk]
+    t[o & ~chk] = b[o & ~chk]
+    return t
+
+
+def add_blends(reg):
+    als = [Allocator(reg, lo, hi, "blend") for lo, hi in BLEND_RANGES]
+
+    def take(name, draw, note):
+        for al in als:
+            try:
+                return al.add(name, "floor", FLOOR, draw, note=note)
+            except ValueError as e:
+                if "no free tile id" not in str(e):
+                    raise
+        raise ValueError("no free tile id left for the blends")
+    for inner, outer in BLENDS:
+        for p in PIECES:
+            if p == "c":
+                continue
+            take("blend_%s_%s_%s" % (inner, outer, PIECE_WORD[p]), (lambda i=inner, o=outer, p=p: blend_tile(i, o, p)),
+                 "%s ground giving way to %s ground at a zone's edge" % (inner, outer) if p == "n" else "")

@@ -145,7 +145,9 @@ def add_fixed(reg):
     E = Allocator(reg, 705, 713, "village")
 
     def temple_door(opened):
+        # framed in dark stone all round, so it sits in a front of any material
         t = np.hstack([castle_wall(), castle_wall()])
+        rect(t, 0, 0, 31, 15, C.ink)
         rect(t, 3, 0, 28, 15, CASTLE[0])
         rect(t, 5, 2, 26, 15, C.ink if opened else C.bronze)
         if not opened:
@@ -260,22 +262,39 @@ def add_fixed(reg):
     rc = ROCKS["volcano"]
 
     def heap(opened):
-        t = np.tile(g("volcano", "heap"), (3, 3))
+        """A dam of black rock across the lava river, three tiles wide and as
+        deep as the river: lava shows round the pile, its banks along the top
+        and the bottom row; opened, a causeway of rubble runs through the
+        middle."""
+        lava = lava_tex(0)
+        rows = []
+        for p in ("n", "c", "s"):
+            m = piece_mask(p, inset=4)
+            t = compose(g("volcano", "heap"), lava, m)
+            t = border_shade(t, m, inner_edge=C.sun, outer_edge=C.ink)
+            rows.append(np.hstack([t, t, t]))
+        t = np.vstack(rows)
         yy, xx = np.mgrid[0:48, 0:48]
-        m = ((xx - 23.5) / 22.5) ** 2 + ((yy - 24) / 22.0) ** 2 <= 1.0
+        m = ((xx - 23.5) / 22.0) ** 2 + ((yy - 24) / 19.0) ** 2 <= 1.0
         face = np.tile(rock_face((C.ink, C.plum, C.ash), "heap", chunk=(5, 8)), (3, 3))
         if opened:
-            m &= ~((xx >= 16) & (xx <= 31))
+            mid = (xx >= 16) & (xx <= 31)
+            m &= ~mid
             rub = np.tile(g("volcano", "rubble"), (3, 3))
-            t[(xx >= 16) & (xx <= 31)] = rub[(xx >= 16) & (xx <= 31)]
+            t[mid] = rub[mid]
+            t[mid & ((xx == 16) | (xx == 31))] = C.ink
             r = rng("rubble")
             for _ in range(14):
-                x, y = r.randrange(15, 32), r.randrange(2, 46)
+                x, y = r.randrange(17, 31), r.randrange(2, 46)
                 t[y, x] = C.ash
                 if y + 1 < 48:
                     t[y + 1, x] = C.ink
         t[m] = face[m]
         t[outline_mask_w(m) & ~m] = C.ink
+        # the pile's shadow on the lava below it
+        sh = np.roll(m, 2, axis=0) & ~m & ~outline_mask_w(m)
+        sh[:2, :] = False
+        t[sh & (t != C.ink)] = C.blood
         return t
     hp, ho = block(lambda: heap(False), 3, 3), block(lambda: heap(True), 3, 3)
     ids = [954, 955, 956, 957, 958, 959, 960, 961, 962]
@@ -391,8 +410,8 @@ def add_places(reg):
         A.add("house_wall_%s" % k, "wall", SOLID, lambda k=k: wall(k))
 
     # fences
-    def fence(kind):
-        t = grass0()
+    def fence(kind, base=grass0, shade=C.moss):
+        t = base()
         m = np.zeros((N, N), bool)
         if kind in ("h", "h_l", "h_r"):
             x0 = 4 if kind == "h_l" else 0
@@ -418,10 +437,16 @@ def add_places(reg):
         t[right & ~top] = WOOD[1]
         sh = np.roll(m, 2, 0) & ~m
         sh[:2, :] = False
-        t[sh] = C.moss
+        t[sh] = shade
         return t
     for k in ("h", "h_l", "h_r", "v", "post"):
         A.add("fence_%s" % k, "wall", 11 if k == "post" else SOLID, lambda k=k: fence(k))
+    # the same fences in the meadows of the plains (added later, in a range of their own)
+    P = Allocator(reg, 4, 26, "plains")
+    from overworld import g as plains_g
+    for k in ("h", "h_l", "h_r", "v", "post"):
+        P.add("fence_plains_%s" % k, "wall", 11 if k == "post" else SOLID,
+              lambda k=k: fence(k, lambda: plains_g("plains"), C.grass))
 
     # wooden bridges over water
     def bridge(kind):
@@ -705,6 +730,62 @@ def dune_mass():
             put(t, x, (y + 1) % N, C.sand)
             put(t, x, (y + 2) % N, C.bronze if x % 3 else C.sand)
     return t
+
+
+def crag_mass():
+    """Black crags of cooled lava, cracked with the glow beneath."""
+    from overworld import stones
+    t = stones((C.ink, C.plum, C.ash), "crag", count=6, tone=0)
+    r = rng("crag-glow")
+    for _ in range(3):
+        x, y = r.randrange(1, 14), r.randrange(2, 14)
+        put(t, x, y, C.blood)
+        put(t, x + 1, y, C.ember)
+    return t
+
+
+def drift_mass():
+    """Snow heaped in deep drifts: rounded crests, blue shade in the hollows."""
+    t = tile(C.frost)
+    for x in range(N):
+        for k, y0 in enumerate((1, 6, 11)):
+            y = (y0 + int(round(1.6 * np.sin((x + k * 6) * np.pi / 8)))) % N
+            put(t, x, y, C.white)
+            put(t, x, (y + 1) % N, C.white)
+            put(t, x, (y + 3) % N, C.mist if (x + k) % 4 else C.sky)
+            put(t, x, (y + 4) % N, C.mist)
+    return t
+
+
+def add_masses(reg):
+    """Rings of crags and of snowdrifts that close the volcano and the snowy
+    valley as the woods close the green lands."""
+    A = Allocator(reg, 363, 385, "volcano")
+    B = Allocator(reg, 887, 918, "snow")
+
+    def ring(p, theme, mass, edge, foot):
+        m = piece_mask(p, inset=3, amp=1.5, radius=5)
+        t = compose(g(theme, "wood"), mass(), m)
+        t = border_shade(t, m, inner_edge=edge)
+        sh = np.roll(m, 1, axis=0) & ~m
+        sh[0, :] = False
+        t[sh] = foot
+        return t
+    for al, theme, fill, mass, edge, foot in ((A, "volcano", "crags", crag_mass, C.ink, C.plum),
+                                              (B, "snow", "drifts", drift_mass, C.mist, C.mist)):
+        for p in PIECES:
+            al.add("%s_%s_%s" % (theme, fill, PIECE_WORD[p]), "wall", cells_of(piece_mask(p, 3, 1.5, 5), SOLID, FLOOR),
+                   lambda p=p, theme=theme, mass=mass, edge=edge, foot=foot: ring(p, theme, mass, edge, foot),
+                   note=("a mass of %s closing the zone, laid out like the woods" % fill) if p == "c" else "")
+
+    def ash(seed):
+        t = ground((C.ash, C.iron, C.slate, None), "ash" + seed, "dirt", 1.2)
+        r = rng("ash-embers", seed)
+        for _ in range(2):
+            put(t, r.randrange(1, 15), r.randrange(1, 15), C.ember if seed == "b" else C.stone)
+        return t
+    A.add("volcano_ash", "floor", FLOOR, lambda: ash("a"), note="grey ash fallen round the lava")
+    A.add("volcano_ash_b", "floor", FLOOR, lambda: ash("b"))
 
 
 def pebbles_on(base, seed):

@@ -1170,6 +1170,10 @@ def extras_interior(A, add, th):
         add("counter_%s" % p, "wall", SOLID, lambda p=p: counter(p), "shop counter: info names the ware")
     for p in ("l", "m", "r"):
         add("bar_%s" % p, "wall", SOLID, lambda p=p: counter(p, True))
+    # the furnishings of each region, added after every older interior tile
+    import interiors
+    interiors.add_interiors(A, add, th)
+    interiors.more_pieces(A.reg, interiors.regions(th))
 
 
 EXTRAS = {"d2": extras_d2, "d1": extras_d1b, "d3": extras_d3, "d4": extras_d4, "d5": extras_d5,

@@ -3,6 +3,7 @@
 """Where every family of tiles lives on the two sheets."""
 import overworld
 import places
+import landmarks
 import rooms
 
 # id ranges of the overworld zone themes (sheet 1)
@@ -21,3 +22,13 @@ def build(reg):
         overworld.add_theme(reg, theme, lo, hi)
     rooms.add_all(reg)
     places.add_places(reg)
+    overworld.add_footings(reg)
+    landmarks.add_temples(reg)
+    landmarks.add_houses(reg)
+    landmarks.add_eaves(reg)
+    landmarks.add_castle(reg)
+    overworld.add_tree_kinds(reg)
+    places.add_masses(reg)
+    overworld.add_high_grounds(reg)
+    overworld.add_blends(reg)
+    overworld.add_ash(reg)

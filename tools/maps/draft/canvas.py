@@ -14,6 +14,13 @@ TREE_BOOST = {1: 1.0, 2: 1.0, 3: 2.2, 4: 1.5, 6: 1.0, 9: 2.0, 10: 1.3, 11: 2.5}
 
 PIECES = ("c", "n", "s", "w", "e", "nw", "ne", "sw", "se", "inner_nw", "inner_ne", "inner_sw", "inner_se")
 
+# What closes a zone and stands in its masses, where it is not a wood.
+MASS = {"mountain": "mountain_rocks", "desert": "desert_dunes", "volcano": "volcano_crags", "snow": "snow_drifts"}
+
+
+def mass_family(theme):
+    return MASS.get(theme, theme + "_wood")
+
 
 class Canvas(Zone):
     def __init__(self, cat, number, w, h, theme, seed=None):
@@ -127,8 +134,10 @@ class Canvas(Zone):
         return {(x, y) for x in range(x0, x1) for y in range(y0, y1)}
 
     def wood(self, mask, theme=None, edge_inside=True):
+        """The zone's mass: woods in the green lands, rock in the mountains,
+        dunes in the desert, crags on the volcano, drifts in the snow."""
         theme = theme or self.theme
-        self.autotile(mask, theme + "_wood", edge_inside)
+        self.autotile(mask, mass_family(theme), edge_inside)
 
     def path(self, mask, theme=None):
         theme = theme or self.theme
@@ -143,32 +152,39 @@ class Canvas(Zone):
                 self.set_cells(x, y, 12)
 
     def cliff(self, x0, y0, x1, y1, theme=None):
-        """A raised block seen from the south: rim, sides and a two-row face.
-        Its top is unreachable ground; every cell of it is solid."""
-        theme = theme or self.theme
-        p = theme + "_cliff_"
-        for x in range(x0, x1):
-            for y in range(y0, y1):
-                if y == y0:
-                    n = "nw" if x == x0 else "ne" if x == x1 - 1 else "n"
-                elif y == y1 - 1:
-                    n = "sw_face" if x == x0 else "se_face" if x == x1 - 1 else "s_face"
-                elif y == y1 - 2:
-                    n = "sw_top" if x == x0 else "se_top" if x == x1 - 1 else "s_top"
-                elif x == x0:
-                    n = "w"
-                elif x == x1 - 1:
-                    n = "e"
-                else:
-                    n = None
-                if n is None:
-                    # The top of the block: the zone's ground, out of reach.
-                    self.set(x, y, self.T(theme + "_ground"), cells=1)
-                else:
-                    self.set(x, y, self.T(p + n))
+        """A height seen from the south: its face two tiles tall runs straight
+        along rows y1 - 2 and y1 - 1, its rim wanders inside the rectangle
+        above. Its top is ground out of reach; every cell of it is solid."""
+        from relief import height_mask, draw_height
+        mask = height_mask(x0, y0, x1 - x0, y1 - y0, self.number * 101 + x0 * 7 + y0)
+        draw_height(self, mask, theme or self.theme)
 
-    def tree(self, x, y, theme=None):
+    def tree(self, x, y, theme=None, kind=None):
+        """A tree on the 2 x 2 tiles from (x, y). Its kind comes from the
+        spot: the round tree, a tall broad tree whose crown reaches over the
+        row above, or a slim tree (a pine, a palm) whose top does; crowns
+        over the row above are upper tiles, so the hero walks under them."""
         theme = theme or self.theme
+        if kind is None:
+            h = (x * 73856093 ^ y * 19349663 ^ self.number * 83492791) % 10
+            kind = "round" if h < 5 else "tall" if h < 8 else "slim"
+        room_above = y >= 1 and self.walkable_tile(x, y - 1) and self.walkable_tile(x + 1, y - 1) \
+            and not self.upper[x][y - 1] and not self.upper[x + 1][y - 1] and not self.info[x][y - 1]
+        if kind != "round" and room_above and self.cat.has("%s_tall_tree_00" % theme):
+            if kind == "tall":
+                for i in range(2):
+                    self.upper[x + i][y - 1] = self.T("%s_tall_tree_%d0" % (theme, i))
+                    for j in (1, 2):
+                        self.set(x + i, y + j - 1, self.T("%s_tall_tree_%d%d" % (theme, i, j)))
+            else:
+                # two slim trees side by side, the second a row lower
+                self.upper[x][y - 1] = self.T("%s_slim_tree_0" % theme)
+                self.set(x, y, self.T("%s_slim_tree_1" % theme))
+                self.set(x + 1, y, self.ground_tile(theme))
+                self.upper[x + 1][y] = self.T("%s_slim_tree_0" % theme)
+                self.set(x + 1, y + 1, self.T("%s_slim_tree_1" % theme))
+                self.set(x, y + 1, self.ground_tile(theme))
+            return
         for (dx, dy), part in zip(((0, 0), (1, 0), (0, 1), (1, 1)), ("tl", "tr", "bl", "br")):
             self.set(x + dx, y + dy, self.T("%s_tree_%s" % (theme, part)))
 
@@ -186,9 +202,14 @@ class Canvas(Zone):
             count -= 1
 
     def plain(self, x, y):
+        """Open ground of the zone: its ground tiles with their own cells
+        (not the top of a height, which has solid cells of its own)."""
         if not self.inside(x, y):
             return False
         name = self.cat.name.get(self.ground[x][y], "")
+        if "_high_ground" in name or any(self.override[2 * x + dx][2 * y + dy] is not None
+                                          for dx in (0, 1) for dy in (0, 1)):
+            return False
         return name.endswith("_ground") or name.endswith("_ground_b") or name.endswith("_ground_c") \
             or name.endswith("_ground_decor")
 
@@ -212,10 +233,13 @@ class Canvas(Zone):
             count -= 1
 
     # -- buildings -----------------------------------------------------
-    def house(self, door_col, door_row, width=6, doors=None, back_door=None):
+    def house(self, door_col, door_row, width=6, doors=None, back_door=None, style=None):
         """A house whose door tiles are at (door_col, door_row) and
-        (door_col + 1, door_row); the roof is the three rows above."""
+        (door_col + 1, door_row); the roof is the three rows above. style
+        'adobe' or 'spirit' builds the house of the desert or of the
+        spirits' village instead of the village's timber and tiles."""
         doors = doors or [door_col]
+        hp = "house_%s_" % style if style else "house_"
         left = door_col - (width - 2) // 2
         top = door_row - 3
         for x in range(left, left + width):
@@ -226,22 +250,24 @@ class Canvas(Zone):
                     n = "sw" if x == left else "se" if x == left + width - 1 else "s"
                 else:
                     n = "w" if x == left else "e" if x == left + width - 1 else "c"
-                self.set(x, y, self.T("house_roof_" + n))
+                self.set(x, y, self.T(hp + "roof_" + n))
             if x == left + width - 2:
-                self.set(x, top, self.T("house_chimney"))
+                self.set(x, top, self.T(hp + "chimney"))
         for x in range(left, left + width):
             if x == left:
-                t = "house_wall_l"
+                t = hp + "wall_l"
             elif x == left + width - 1:
-                t = "house_wall_r"
+                t = hp + "wall_r"
             elif (x - left) % 3 == 1:
-                t = "house_wall_window"
+                t = hp + "wall_window"
             else:
-                t = "house_wall_plain"
+                t = hp + "wall_plain"
             self.set(x, door_row, self.T(t))
         for d in doors:
             self.set(d, door_row, self.T("house_door_l"))
             self.set(d + 1, door_row, self.T("house_door_r"))
+            self.upper[d][door_row] = self.T(hp + "eave_l")
+            self.upper[d + 1][door_row] = self.T(hp + "eave_r")
         if back_door is not None:
             # A second door on the north side, one row above the roof.
             for x in range(left, left + width):
@@ -252,17 +278,46 @@ class Canvas(Zone):
             self.set(back_door + 1, top - 1, self.T("house_door_r"))
         return (left, top, left + width, door_row + 1)
 
-    def temple(self, door_col, door_row, theme=None, width=8, height=5):
-        """A temple front of rock with its double door at the bottom."""
+    MATERIAL = {"forest": "forest", "lake": "water", "mountain": "mountain", "desert": "desert", "dark": "dark",
+                "volcano": "fire", "plains": "mountain", "snow": "ice"}
+
+    def temple(self, door_col, door_row, theme=None, width=8, height=5, material=None):
+        """A temple front of its material: a roof with a crown over the door,
+        pillars, an arch whose lintel is drawn over the hero as he enters,
+        and steps before the double door at the bottom."""
         theme = theme or self.theme
+        m = "temple_%s_" % (material or self.MATERIAL[theme])
         left = door_col - (width - 2) // 2
-        self.cliff(left, door_row - height + 1, left + width, door_row + 1, theme)
-        for x in range(left + 1, left + width - 1):
-            self.set(x, door_row, self.T(theme + "_rock_face"), cells=1)
-            self.set(x, door_row - 1, self.T(theme + "_rock_face"), cells=1)
-        self.set(door_col, door_row, self.T("temple_door_l"))
-        self.set(door_col + 1, door_row, self.T("temple_door_r"))
-        return (left, door_row - height + 1, left + width, door_row + 1)
+        right = left + width - 1
+        top = door_row - height + 1
+        T = self.T
+        for x in range(left, right + 1):
+            for y in range(top, door_row + 1):
+                if y == top:
+                    n = "roof_l" if x == left else "roof_r" if x == right else \
+                        "crown_l" if x == door_col else "crown_r" if x == door_col + 1 else "roof_m"
+                elif x == left:
+                    n = "wall_l"
+                elif x == right:
+                    n = "wall_r"
+                elif x in (left + 1, right - 1) and width >= 6:
+                    n = "pillar_base" if y == door_row else "pillar"
+                elif y == door_row:
+                    n = "base_m"
+                elif y == door_row - 1 and x in (door_col, door_col + 1):
+                    n = "arch_l" if x == door_col else "arch_r"
+                else:
+                    n = "wall_m"
+                self.set(x, y, T(m + n))
+                self.upper[x][y] = 0
+        self.set(door_col, door_row, T("temple_door_l"))
+        self.set(door_col + 1, door_row, T("temple_door_r"))
+        self.upper[door_col][door_row] = T(m + "lintel_l")
+        self.upper[door_col + 1][door_row] = T(m + "lintel_r")
+        for x in (door_col, door_col + 1):
+            if self.walkable_tile(x, door_row + 1):
+                self.set(x, door_row + 1, T(m + "steps"))
+        return (left, top, right + 1, door_row + 1)
 
     def cave(self, col, row, cracked=None, theme=None, around=3):
         """A cave mouth two tiles wide whose passage is the middle 16 pixels

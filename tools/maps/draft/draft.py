@@ -17,6 +17,9 @@ sys.path.insert(0, HERE)
 from mapslib import Catalogue, MAPS_DIR, ORIGINS, write_tmx  # noqa: E402
 from canvas import Canvas  # noqa: E402
 from dress import blend_edges, dress, grow_water, pave_ends, wind  # noqa: E402
+from interiors import home, interiors  # noqa: E402
+from settle import settle_zone  # noqa: E402
+from relief import fit_heights, lava_field  # noqa: E402
 
 # Where each zone's border opens onto its neighbour (tile ranges along the
 # edge, inclusive). Both sides of a crossing use the same world stretch.
@@ -255,6 +258,26 @@ def blob(c, x0, y0, x1, y1, seed, threshold=0.5):
     return thin_out(m)
 
 
+def rounded(x0, y0, x1, y1, seed, straight=""):
+    """A rounded body (of water) inside a rectangle: a squared ellipse whose
+    rim wanders a tile or two; the sides named in straight ('n', 's', 'w',
+    'e') run on to the rectangle's edge there."""
+    from dress import fbm
+    cx, cy = (x0 + x1) / 2.0, (y0 + y1) / 2.0
+    rx, ry = (x1 - x0) / 2.0, (y1 - y0) / 2.0
+    m = set()
+    for x in range(x0, x1):
+        for y in range(y0, y1):
+            dx, dy = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+            if ("e" in straight and dx > 0) or ("w" in straight and dx < 0):
+                dx = 0
+            if ("s" in straight and dy > 0) or ("n" in straight and dy < 0):
+                dy = 0
+            if dx ** 4 + dy ** 4 <= 0.75 + 0.5 * fbm(x, y, seed, 5.0):
+                m.add((x, y))
+    return thin_out(m)
+
+
 def tree_if_free(c, x, y):
     """A tree where its 2 x 2 tiles and the ring round them are open ground."""
     if all(c.plain(x + a, y + b) for a in (-1, 0, 1, 2) for b in (-1, 0, 1, 2)):
@@ -328,7 +351,7 @@ def zone1(cat):
     c.temple(49, 18, "forest", width=8)
     c.sign(27, 21, 48, T("sign_grass"))
     # The dark temple's back door (784, 64), behind heavy stones.
-    c.temple(49, 4, "forest", width=6, height=5)
+    c.temple(49, 4, "forest", width=6, height=5, material="dark")
     c.wood(c.rect(45, 5, 49, 10))
     c.wood(c.rect(51, 5, 53, 10))
     c.fill_ground(49, 5, 51, 9)
@@ -414,7 +437,7 @@ def zone2(cat):
         c.set(x, y, T("water_lily"), cells=12)
     for (x, y) in ((5, 47), (5, 48), (22, 45), (22, 47), (12, 56), (15, 56), (7, 44)):
         if c.plain(x, y):
-            c.set(x, y, T("reeds"))
+            c.set(x, y, T(c.theme + "_reeds"))
     # Piece 12 lies in a ring of old stones in the north-west meadow.
     ruins(c, 21, 11, 7, 6, statue=False)
     # The researcher's paddock by his house.
@@ -438,7 +461,7 @@ def zone3(cat):
               (66, 11, 70, 15), (10, 55, 42, 58), (106, 30, 138, 34), (6, 48, 10, 58)])
     border(c)
     # The lake fills the middle; its east shore is cut off by water (flippers).
-    lake = c.rect(30, 16, 106, 46) | c.rect(96, 44, 106, 58) | c.rect(104, 14, 138, 18)
+    lake = rounded(30, 16, 106, 46, 3 * 61, straight="e") | c.rect(96, 44, 106, 58) | c.rect(104, 14, 138, 18)
     c.water(lake)
     c.clear(c.rect(60, 24, 76, 38))
     water_moat(c, 60, 24, 76, 38, 0)
@@ -448,7 +471,7 @@ def zone3(cat):
     # Water temple on the north shore; ice temple on the island.
     c.temple(67, 12, "lake", width=8, height=5)
     c.sign(65, 13, 49)
-    c.temple(67, 34, "lake", width=8, height=5)
+    c.temple(67, 34, "lake", width=8, height=5, material="ice")
     # Cave 22: a cracked cliff in the west (bombs, flag (0, 1)) and a low
     # cracked wall in the south (bombs, flags (0, 1) and (0, 2)).
     c.cave(16, 24, cracked="high", around=2)
@@ -536,11 +559,11 @@ def zone5(cat):
               (30, 16, 34, 45), (20, 33, 114, 36), (60, 16, 100, 19)])
     border(c)
     # The village of the smith: houses 34 .. 38.
-    c.house(121, 13)
-    c.house(121, 23)
-    c.house(112, 13)
-    c.house(103, 23)
-    c.house(103, 13)
+    c.house(121, 13, style="adobe")
+    c.house(121, 23, style="adobe")
+    c.house(112, 13, style="adobe")
+    c.house(103, 23, style="adobe")
+    c.house(103, 13, style="adobe")
     c.sign(108, 16, 19)
     # The village well, on the first open spot south of the square.
     spots = [(x, y) for y in range(24, 34) for x in range(104, 120)]
@@ -592,11 +615,11 @@ def zone6(cat):
               (28, 22, 32, 47), (12, 64, 16, 68), (44, 64, 48, 86), (8, 47, 12, 50), (28, 52, 32, 56)])
     border(c)
     # The village of the spirits: houses 39 .. 43.
-    c.house(43, 40)
-    c.house(13, 64)
-    c.house(29, 52)
-    c.house(43, 64)
-    c.house(10, 48)
+    c.house(43, 40, style="spirit")
+    c.house(13, 64, style="spirit")
+    c.house(29, 52, style="spirit")
+    c.house(43, 64, style="spirit")
+    c.house(10, 48, style="spirit")
     c.sign(19, 44, 21)
     # The dark temple.
     c.temple(30, 20, "dark", width=8)
@@ -651,22 +674,25 @@ def zone7(cat):
     from dress import fbm
     lava, off = set(), 0
     for x in range(2, 118):
-        want = 0 if 36 <= x <= 46 else int(round(fbm(x, 0, 7 * 31, 9.0) * 6 - 2.5))
+        want = -1 if 36 <= x <= 46 else int(round(fbm(x, 0, 7 * 31, 9.0) * 6 - 2.5))
         want = max(-1, min(3, want))
         if x > 2:
             want = max(off - 1, min(off + 1, want))
         off = want
         lava |= {(x, y) for y in range(28 + off, 31 + off)}
-    lava -= c.rect(40, 27, 43, 31)
     c.autotile(lava, "volcano_lava", centre=T("lava"))
     for (x, y) in lava:
-        if x <= 3 or x >= 116 or 38 <= x <= 44:
+        if x <= 3 or x >= 116:
             c.set(x, y, T("lava"))
     for x in range(40, 43):
         for y in range(27, 30):
             c.set(x, y, T("rock_heap_%d%d" % (y - 27, x - 40)))
     c.fill(40, 30, 43, 31, T("volcano_path_c"))
     c.fill(40, 26, 43, 27, T("volcano_path_c"))
+    # the road ends on the river's banks either side of the heap
+    from settle import repaint_near
+    repaint_near(c, "volcano_path", {p for p in c.rect(34, 20, 50, 37)
+                                     if c.cat.name.get(c.ground[p[0]][p[1]], "").startswith("volcano_path_")})
     # The fire temple's two doors, south of the lava.
     c.temple(60, 40, "volcano", width=8)
     c.temple(76, 40, "volcano", width=8)
@@ -718,7 +744,7 @@ def zone8(cat):
     c.water(c.rect(46, 52, 51, 57) | c.rect(47, 51, 50, 58))
     for (x, y) in ((45, 53), (45, 54), (51, 55), (48, 50), (49, 50), (46, 57)):
         if c.plain(x, y):
-            c.set(x, y, T("reeds"))
+            c.set(x, y, T(c.theme + "_reeds"))
     c.set(48, 54, T("water_lily"), cells=12)
     c.set(49, 55, T("water_lily"), cells=12)
     c.scatter_trees(44, 36, 58, 58, 6, keep=pave | c.rect(36, 34, 42, 40) | c.rect(44, 49, 54, 59))
@@ -740,16 +766,50 @@ def zone9(cat):
     T = c.T
     paths(c, [(30, 2, 34, 44), (20, 40, 100, 44), (20, 40, 24, 60), (62, 32, 67, 42), (84, 36, 100, 40)])
     border(c)
-    # The castle of Vastra.
+    # The castle of Vastra: a curtain wall with round towers at its corners
+    # and either side of the gate, and behind it the keep under its slate
+    # roof, between two towers of its own.
     for x in range(52, 80):
         for y in range(6, 22):
             c.set(x, y, T("castle_wall_top"))
     for x in range(52, 80):
+        c.set(x, 19, T("castle_wall_battlement"))
         c.set(x, 20, T("castle_wall_face"))
         c.set(x, 21, T("castle_wall_foot"))
         c.set(x, 6, T("castle_wall_battlement"))
-    for x in range(54, 80, 4):
+    for x in range(56, 78, 4):
         c.set(x, 20, T("castle_wall_window"))
+    # the inner ward, seen over the walls (out of reach)
+    c.fill(55, 8, 77, 18, T("castle_courtyard"))
+    for x in range(55, 77):
+        for y in range(8, 18):
+            c.set_cells(x, y, 1)
+    for x in range(55, 77):
+        c.set(x, 8, T("castle_wall_face"))
+    # the keep
+    for x in range(60, 72):
+        for y in range(10, 14):
+            n = "roof_l" if x == 60 else "roof_r" if x == 71 else "crown_l" if (x, y) == (65, 10) else \
+                "crown_r" if (x, y) == (66, 10) else "roof_m"
+            c.set(x, y, T("temple_mountain_" + n))
+        c.set(x, 14, T("castle_wall_window" if x % 3 == 1 else "castle_wall_face"))
+        c.set(x, 15, T("castle_wall_face"))
+        c.set(x, 16, T("castle_wall_foot"))
+    c.set(65, 16, T("temple_door_l"), cells=1)
+    c.set(66, 16, T("temple_door_r"), cells=1)
+
+    def tower(x, y, roof=True):
+        for i in range(2):
+            for j in range(3):
+                c.set(x + i, y + j, T("castle_tower_%d%d" % (i, j)))
+        if roof:
+            for (dx, dy), n in zip(((0, -2), (1, -2), (0, -1), (1, -1)), ("tl", "tr", "bl", "br")):
+                if y + dy >= 0:
+                    c.upper[x + dx][y + dy] = T("castle_tower_roof_" + n)
+    for (x, y) in ((52, 6), (78, 6), (58, 13), (72, 13)):
+        tower(x, y)
+    for (x, y) in ((52, 19), (78, 19), (62, 19), (66, 19)):
+        tower(x, y, roof=False)
     c.set(64, 20, T("castle_gate_top_l"))
     c.set(65, 20, T("castle_gate_top_r"))
     c.set(64, 21, T("castle_gate_l"), cells=1)
@@ -759,8 +819,6 @@ def zone9(cat):
     # The stairway into the depths, in an alcove of the east wing.
     c.set(73, 21, T("castle_courtyard"))
     c.set(74, 21, T("castle_stairway"))
-    for (x, y), n in zip(((60, 4), (61, 4), (60, 5), (61, 5)), ("tl", "tr", "bl", "br")):
-        c.upper[x][y] = T("castle_tower_roof_" + n)
     c.upper[62][19] = T("banner_red")
     c.upper[67][19] = T("banner_blue")
     # The courtyard, closed by walls; the barrier square is its only way in.
@@ -802,7 +860,7 @@ def zone10(cat):
     T = c.T
     paths(c, [(40, 2, 44, 24), (20, 20, 158, 24), (100, 10, 104, 36)])
     border(c)
-    c.water(c.rect(60, 28, 90, 40), family="snow_shore", deep=T("snow_water"))
+    c.water(rounded(58, 27, 92, 41, 10 * 61), family="snow_shore", deep=T("snow_water"))
     c.scatter(4, 4, 156, 42, T("snow_boulder"), 40, keep=c.rect(36, 0, 48, 26) | c.rect(16, 18, 160, 26)
               | c.rect(96, 6, 108, 38))
     c.scatter_trees(4, 4, 156, 42, 30, keep=c.rect(36, 0, 48, 26) | c.rect(16, 18, 160, 26)
@@ -823,7 +881,7 @@ def zone10(cat):
     for (x, y) in ((93, 8), (111, 6), (98, 11)):
         if c.plain(x, y):
             c.set(x, y, T("snowman"))
-    lake = {p for p in c.rect(60, 28, 90, 40) if c.cells(c.cat, *p) == [12, 12, 12, 12]}
+    lake = {p for p in c.rect(58, 27, 92, 41) if c.cells(c.cat, *p) == [12, 12, 12, 12]}
     grow_water(c, lake, 10 * 977, family="snow_shore", deep=T("snow_water"), depth=3)
     return c
 
@@ -853,188 +911,6 @@ def zone11(cat):
     return c
 
 
-# ------------------------------------------------------------ interiors
-def room(cat, number, w=20, h=15, doors=(9,), top_door=None):
-    c = Canvas(cat, number, w, h, "interior")
-    T = c.T
-    c.fill(0, 0, w, h, T("interior_wall_top"))
-    for x in range(2, w - 2):
-        c.set(x, 1, T("interior_wall_n_face"))
-        c.set(x, h - 2, T("interior_wall_s_lip"))
-    for y in range(1, h - 1):
-        c.set(1, y, T("interior_wall_w_inner"))
-        c.set(w - 2, y, T("interior_wall_e_inner"))
-    for x in range(2, w - 2):
-        for y in range(2, h - 2):
-            c.set(x, y, T("interior_floor_shadow_n") if y == 2 else T("interior_floor"))
-    for d in doors:
-        for x in (d, d + 1):
-            c.set(x, h - 2, T("interior_floor"))
-            c.set(x, h - 1, T("interior_door_mat"))
-    if top_door is not None:
-        for x in (top_door, top_door + 1):
-            c.set(x, 0, T("interior_door_mat"))
-            c.set(x, 1, T("interior_floor_shadow_n"))
-    return c
-
-
-def furnish(c, items):
-    for name, x, y in items:
-        c.set(x, y, c.T(name))
-
-
-def home(cat):
-    c = room(cat, 21)
-    furnish(c, [("interior_bed_top", 16, 3), ("interior_bed_bottom", 16, 4), ("interior_barrel", 17, 2),
-                ("interior_table", 8, 6), ("interior_table", 9, 6), ("interior_chair", 7, 6),
-                ("interior_chair", 10, 6), ("interior_chair", 8, 7), ("interior_fireplace", 12, 1),
-                ("interior_bookshelf", 7, 2), ("interior_bookshelf", 8, 2), ("interior_plant_pot", 17, 12),
-                ("interior_plant_pot", 2, 12), ("interior_rug", 9, 10), ("interior_rug", 10, 10),
-                ("interior_rug", 9, 11), ("interior_rug", 10, 11), ("interior_rug", 11, 3), ("interior_rug", 12, 3),
-                ("interior_rug", 13, 3), ("interior_window", 6, 1), ("interior_window", 15, 1),
-                ("pot", 12, 12), ("pot", 13, 12), ("interior_barrel", 17, 7)])
-    c.set(15, 10, c.T("chest_closed"), info=1)
-    return c
-
-
-def chest_row(c, xs, ys):
-    for y in ys:
-        for x in xs:
-            c.set(x // 16, y // 16, c.T("chest_closed"), info=152)
-
-
-def interiors(cat):
-    out = []
-    home_kinds = {28: "villager", 32: "chief", 35: "smith", 36: "smith's chief", 38: "villager",
-                  41: "spirits' guard", 42: "spirit", 43: "spirit", 44: "monster researcher"}
-    # Furniture of each kind of house: (name, x, y). The floor from the door
-    # (tiles 9, 10 of rows 12, 13) up to the middle of the room stays free.
-    bar_rug = [("interior_rug", 9, y) for y in (10, 11)] + [("interior_rug", 10, y) for y in (10, 11)]
-    lived_in = {
-        "villager": [("interior_bed_top", 3, 3), ("interior_bed_bottom", 3, 4), ("interior_bed_top", 5, 3),
-                     ("interior_bed_bottom", 5, 4), ("interior_table", 12, 6), ("interior_table", 13, 6),
-                     ("interior_chair", 11, 6), ("interior_chair", 14, 6), ("interior_chair", 12, 7),
-                     ("interior_fireplace", 9, 1), ("interior_bookshelf", 15, 2), ("interior_bookshelf", 16, 2),
-                     ("interior_barrel", 17, 2), ("interior_plant_pot", 17, 12), ("interior_plant_pot", 2, 12),
-                     ("interior_window", 5, 1), ("interior_window", 13, 1), ("pot", 2, 8), ("pot", 2, 9)] + bar_rug,
-        "smith": [("interior_fireplace", 4, 1), ("interior_fireplace", 6, 1), ("interior_table", 5, 4),
-                  ("interior_table", 6, 4), ("interior_barrel", 2, 2), ("interior_barrel", 2, 3),
-                  ("interior_barrel", 17, 2), ("interior_barrel", 16, 2), ("interior_barrel", 17, 3),
-                  ("cave_rock", 12, 3), ("cave_rock", 13, 3), ("interior_bed_top", 16, 9),
-                  ("interior_bed_bottom", 16, 10), ("interior_chair", 8, 4), ("pot", 2, 11), ("pot", 2, 12),
-                  ("interior_window", 10, 1), ("interior_window", 14, 1)] + bar_rug,
-        "chief": [("interior_bookshelf", 3, 2), ("interior_bookshelf", 4, 2), ("interior_bookshelf", 15, 2),
-                  ("interior_bookshelf", 16, 2), ("interior_table", 9, 5), ("interior_table", 10, 5),
-                  ("interior_chair", 9, 4), ("interior_chair", 10, 4), ("interior_rug", 8, 7), ("interior_rug", 9, 7),
-                  ("interior_rug", 10, 7), ("interior_rug", 11, 7), ("interior_bed_top", 3, 9),
-                  ("interior_bed_bottom", 3, 10), ("interior_fireplace", 12, 1), ("interior_window", 6, 1),
-                  ("interior_plant_pot", 17, 12), ("interior_plant_pot", 2, 12), ("interior_plant_pot", 17, 6)]
-        + bar_rug,
-        "spirit": [("interior_pillar_face", 3, 5), ("interior_pillar_face", 16, 5), ("interior_pillar_face", 3, 9),
-                   ("interior_pillar_face", 16, 9), ("interior_bed_top", 5, 3), ("interior_bed_bottom", 5, 4),
-                   ("interior_table", 12, 4), ("interior_chair", 13, 4), ("interior_bookshelf", 15, 2),
-                   ("interior_fireplace", 9, 1), ("pot", 2, 2), ("pot", 17, 2), ("interior_rug", 9, 6),
-                   ("interior_rug", 10, 6)] + bar_rug,
-        "guard": [("interior_pillar_face", 4, 4), ("interior_pillar_face", 15, 4), ("interior_pillar_face", 4, 8),
-                  ("interior_pillar_face", 15, 8), ("interior_barrel", 2, 2), ("interior_barrel", 3, 2),
-                  ("interior_barrel", 17, 2), ("interior_table", 9, 4), ("interior_table", 10, 4),
-                  ("interior_chair", 9, 3), ("interior_bed_top", 17, 10), ("interior_bed_bottom", 17, 11),
-                  ("interior_window", 6, 1), ("interior_window", 13, 1)] + bar_rug,
-        "researcher": [("interior_bookshelf", x, 2) for x in (3, 4, 5, 6, 13, 14, 15, 16)]
-        + [("interior_table", 4, 6), ("interior_table", 5, 6), ("interior_table", 14, 6), ("interior_table", 15, 6),
-           ("interior_chair", 5, 7), ("interior_chair", 14, 7), ("pot", 2, 9), ("pot", 2, 10), ("pot", 17, 9),
-           ("interior_plant_pot", 2, 12), ("interior_plant_pot", 17, 12), ("interior_plant_pot", 9, 2),
-           ("interior_plant_pot", 10, 2), ("interior_bed_top", 17, 3), ("interior_bed_bottom", 17, 4)] + bar_rug,
-    }
-    kind_of = {28: "villager", 38: "villager", 42: "spirit", 43: "spirit", 35: "smith", 36: "chief", 41: "guard",
-               44: "researcher"}
-    for n in range(28, 45):
-        if n == 32:
-            c = room(cat, 32, w=40, doors=(9, 29))
-            for y in range(2, 13):
-                c.set(19, y, c.T("interior_pillar_face"))
-                c.set(20, y, c.T("interior_pillar_face"))
-            for y in (7, 8):
-                c.set(19, y, c.T("interior_floor"))
-                c.set(20, y, c.T("interior_floor"))
-            # West: where the chief sleeps; east: his hall with the long table.
-            furnish(c, [("interior_table", 27, 5), ("interior_table", 28, 5), ("interior_table", 29, 5),
-                        ("interior_table", 30, 5), ("interior_table", 31, 5), ("interior_chair", 27, 4),
-                        ("interior_chair", 29, 4), ("interior_chair", 31, 4), ("interior_chair", 28, 6),
-                        ("interior_chair", 30, 6), ("interior_bookshelf", 23, 2), ("interior_bookshelf", 24, 2),
-                        ("interior_bookshelf", 35, 2), ("interior_bookshelf", 36, 2), ("interior_fireplace", 29, 1),
-                        ("interior_rug", 28, 8), ("interior_rug", 29, 8), ("interior_rug", 30, 8),
-                        ("interior_rug", 29, 10), ("interior_rug", 30, 10), ("interior_rug", 29, 11),
-                        ("interior_rug", 30, 11), ("interior_bed_top", 4, 3), ("interior_bed_bottom", 4, 4),
-                        ("interior_table", 7, 3), ("interior_chair", 7, 4), ("interior_barrel", 2, 2),
-                        ("interior_barrel", 16, 2), ("interior_fireplace", 10, 1), ("interior_window", 13, 1),
-                        ("interior_window", 33, 1), ("interior_window", 25, 1), ("interior_plant_pot", 16, 12),
-                        ("interior_plant_pot", 36, 12), ("interior_plant_pot", 22, 12), ("interior_plant_pot", 2, 12),
-                        ("interior_rug", 9, 10), ("interior_rug", 10, 10), ("interior_rug", 9, 11),
-                        ("interior_rug", 10, 11)])
-        elif n == 30:
-            c = room(cat, 30, top_door=9)
-            furnish(c, [("interior_bar_l", 3, 4), ("interior_bar_m", 4, 4), ("interior_bar_m", 5, 4),
-                        ("interior_bar_m", 6, 4), ("interior_bar_r", 7, 4), ("interior_barrel", 2, 2),
-                        ("interior_barrel", 3, 2), ("interior_barrel", 4, 2), ("interior_barrel", 6, 2),
-                        ("interior_bookshelf", 7, 2), ("interior_chair", 4, 5), ("interior_chair", 6, 5),
-                        ("interior_table", 13, 6), ("interior_chair", 12, 6), ("interior_chair", 14, 6),
-                        ("interior_table", 13, 10), ("interior_chair", 12, 10), ("interior_chair", 14, 10),
-                        ("interior_table", 5, 9), ("interior_chair", 4, 9), ("interior_chair", 6, 9),
-                        ("interior_barrel", 17, 12), ("interior_barrel", 16, 12), ("interior_barrel", 2, 12),
-                        ("interior_fireplace", 14, 1), ("interior_rug", 9, 3), ("interior_rug", 10, 3)] + bar_rug)
-            c.place("heart", 16 * 16, 3 * 16, "piece 34", "-")
-        elif n == 31:
-            c = room(cat, 31)
-            for x in range(6, 19):
-                c.set(x, 4, c.T("interior_counter_m"))
-            c.set(5, 4, c.T("interior_counter_l"))
-            c.set(18, 4, c.T("interior_counter_r"))
-            furnish(c, [("interior_barrel", 2, 2), ("interior_bookshelf", 3, 2), ("interior_barrel", 2, 3),
-                        ("interior_plant_pot", 2, 12), ("interior_plant_pot", 17, 12), ("pot", 2, 7),
-                        ("pot", 2, 8), ("interior_barrel", 17, 7), ("interior_barrel", 17, 8)] + bar_rug)
-        elif n in (29, 37, 40):
-            c = room(cat, n)
-            for x in range(7, 13):
-                c.set(x, 5, c.T("interior_counter_m"))
-            c.set(6, 5, c.T("interior_counter_l"))
-            c.set(13, 5, c.T("interior_counter_r"))
-            # Shelves of bottles behind the counter, crates before it.
-            furnish(c, [("interior_bookshelf", x, 2) for x in range(6, 14)]
-                    + [("interior_barrel", 15, 2), ("interior_barrel", 16, 2), ("interior_barrel", 16, 3),
-                       ("pot", 3, 2), ("pot", 4, 2), ("pot", 3, 3), ("interior_plant_pot", 2, 12),
-                       ("interior_plant_pot", 17, 12), ("interior_table", 3, 8), ("interior_chair", 4, 8),
-                       ("pot", 16, 9), ("pot", 17, 9)] + bar_rug)
-        elif n in (33, 34, 39):
-            c = room(cat, n)
-            xs = (64, 144, 224)
-            ys = {33: (80,), 34: (64, 112), 39: (48, 96, 144)}[n]
-            chest_row(c, xs, ys)
-            furnish(c, [("interior_plant_pot", 2, 12), ("interior_plant_pot", 17, 12), ("interior_rug", 9, 11),
-                        ("interior_rug", 10, 11), ("interior_pillar_face", 2, 2), ("interior_pillar_face", 17, 2),
-                        ("interior_barrel", 17, 11), ("interior_barrel", 2, 11)])
-            for x in (4, 9, 14):
-                for y in ys:
-                    # A rug before each chest.
-                    if c.walkable_tile(x, y // 16 + 1) and y // 16 + 1 <= 11:
-                        c.set(x, y // 16 + 1, c.T("interior_rug"))
-        else:
-            c = room(cat, n)
-            items = lived_in[kind_of[n]]
-            if n in (38, 43):
-                # The second house of a kind is the first one's mirror.
-                items = [(nm, 19 - x, y) for (nm, x, y) in items]
-            furnish(c, items)
-        c.properties["role"] = {28: "house", 29: "red potion shop", 30: "bar", 31: "shop", 32: "chief's house",
-                                33: "chest game", 34: "chest game", 35: "house", 36: "house", 37: "green potion shop",
-                                38: "house", 39: "chest game", 40: "blue potion shop", 41: "house", 42: "house",
-                                43: "house", 44: "house"}[n]
-        if n in home_kinds:
-            c.properties["role"] = "house of the " + home_kinds[n]
-        out.append(c)
-    return out
-
-
 # How each zone is dressed (see dress.py): the village keeps its open
 # ground free of rocks.
 DRESS = {8: {"rocks": 0}, 9: {"rocks": 0.008}}
@@ -1043,15 +919,107 @@ BUILDERS = {1: zone1, 2: zone2, 3: zone3, 4: zone4, 5: zone5, 6: zone6, 7: zone7
             10: zone10, 11: zone11}
 
 
+def crowns_on_trunks(c):
+    """Drops a tree's crown left over ground whose trunk some later change
+    took away, and a crown over anything but open ground."""
+    for x in range(c.w):
+        for y in range(c.h - 1):
+            name = c.cat.name.get(c.upper[x][y], "")
+            if "_tall_tree_" in name:
+                below = c.cat.name.get(c.ground[x][y + 1], "")
+                ok = below == name[:-1] + "1"
+            elif "_slim_tree_0" in name:
+                ok = c.cat.name.get(c.ground[x][y + 1], "") == name[:-1] + "1"
+            else:
+                continue
+            if not ok or not c.walkable_tile(x, y):
+                c.upper[x][y] = 0
+
+
+def relief(c):
+    """Heights, lava fields and frozen pools on the open ground of a zone."""
+    n = c.number
+    big = [(14, 9), (12, 8), (10, 7), (8, 6), (7, 5)]
+    small = [(8, 6), (7, 5), (6, 5)]
+    if n == 4:
+        fit_heights(c, 4 * 73, big, 7)
+    elif n == 5:
+        fit_heights(c, 5 * 73, small, 4, terrace=False)
+    elif n == 7:
+        fit_heights(c, 7 * 73, big[1:], 5)
+        lava_field(c, 3, 3, c.w - 3, c.h - 3, 7 * 79, threshold=0.6)
+    elif n == 10:
+        fit_heights(c, 10 * 73, big[1:], 5)
+    elif n in (2, 6, 9, 11):
+        fit_heights(c, n * 73, small, 2, terrace=False)
+
+
+def after_relief(c):
+    """What grows on the open ground the heights left: trees in the bare
+    lands, frozen puddles in the snow."""
+    T = c.T
+    n = c.number
+    # nothing grows on the zone's fixed spots or next to them
+    spots = set()
+    for p in c.placements:
+        px, py, bx, by, bw, bh = p[1], p[2], p[5], p[6], p[7], p[8]
+        for x in range((px + bx) // 16 - 2, (px + bx + bw - 1) // 16 + 3):
+            for y in range((py + by) // 16 - 2, (py + by + bh - 1) // 16 + 3):
+                spots.add((x, y))
+    # outcrops of the zone's mass (rock, dunes, crags, drifts) out in the open
+    if n in (4, 5, 7, 10):
+        from dress import protected_set
+        from dress import soft as _soft
+        guard = protected_set(c, radius=3) | spots
+        made = 0
+        for k in range(40):
+            if made >= {4: 6, 5: 4, 7: 5, 10: 5}[n]:
+                break
+            x0 = 4 + (k * 37 + n * 11) % max(1, c.w - 16)
+            y0 = 4 + (k * 23 + n * 7) % max(1, c.h - 12)
+            m = blob(c, x0, y0, x0 + 8, y0 + 6, n * 97 + k, 0.45)
+            ring = {(x + a, y + b) for (x, y) in m for a in range(-2, 3) for b in range(-2, 3)}
+            if len(m) < 10 or any(q in guard or not _soft(c, *q) for q in ring):
+                continue
+            c.wood(m)
+            made += 1
+    if n == 4:
+        # pines and hardy trees in the sheltered ground between the heights
+        c.scatter_trees(4, 4, 116, 41, 16, keep=spots)
+    elif n == 5:
+        # palms round the village and along the way to the oasis
+        c.scatter_trees(50, 4, 136, 33, 12, keep=c.rect(98, 8, 128, 30) | c.rect(126, 18, 140, 30) | spots)
+    elif n == 6:
+        # the dark land's twisted trees
+        c.scatter_trees(4, 4, 56, 86, 16, keep=c.rect(4, 70, 32, 88) | spots)
+    elif n == 7:
+        # a few charred trees that still stand
+        c.scatter_trees(4, 4, 116, 56, 8, keep=c.rect(16, 0, 46, 60) | c.rect(54, 30, 84, 46) | spots)
+    elif n == 10:
+        # frozen puddles out in the open snow, away from the ways
+        from dress import protected_set
+        near = protected_set(c, radius=3)
+        for k, (x0, y0, x1, y1) in enumerate(((6, 26, 20, 36), (120, 28, 136, 38), (112, 4, 126, 12), (24, 4, 36, 12))):
+            puddle = {p for p in blob(c, x0, y0, x1, y1, 10 * 43 + k, 0.4) if p not in near and p not in spots}
+            puddle = {(x, y) for (x, y) in puddle if {(x + 1, y), (x - 1, y)} & puddle and {(x, y + 1), (x, y - 1)} & puddle}
+            if len(puddle) >= 6:
+                c.autotile(puddle, "snow_ice", centre=T("ice"))
+
+
 def build_all(cat):
     zones = []
     for n in sorted(BUILDERS):
         c = BUILDERS[n](cat)
+        relief(c)
+        after_relief(c)
         dress(c, **DRESS.get(n, {}))
         if n == 8:
             pave_ends(c)
         zones.append(c)
     blend_edges(zones, ORIGINS, THEMES)
+    for z in zones:
+        settle_zone(z)
+        crowns_on_trunks(z)
     h = home(cat)
     h.properties["role"] = "Orin's home"
     zones.append(h)

@@ -9,6 +9,8 @@ doors, signs, paths, water and the fixed spots), so no way the plan needs is
 closed; the validator proves it after every build."""
 import math
 
+from canvas import MASS, mass_family
+
 # Ground patches of each theme: (tile name, noise salt, threshold). A tile
 # whose noise value passes the threshold takes the patch tile.
 PATCHES = {
@@ -59,7 +61,10 @@ def fbm(x, y, seed, scale=6.0):
 
 
 def is_wood(c, x, y):
-    return c.inside(x, y) and "_wood_" in c.cat.name.get(c.ground[x][y], "")
+    if not c.inside(x, y):
+        return False
+    name = c.cat.name.get(c.ground[x][y], "")
+    return "_wood_" in name or any(name.startswith(m + "_") for m in MASS.values())
 
 
 def is_tree(c, x, y):
@@ -112,7 +117,8 @@ def grow_woods(c, prot, seed, depth=4, clear=5):
     next to a wood whose noise allows it, when at least `clear` open tiles
     lie beyond it, so every gap keeps its width."""
     theme = c.theme
-    if not c.cat.has(theme + "_wood_c"):
+    family = mass_family(theme)
+    if not c.cat.has(family + "_c"):
         return
     grown = set()
     level = {}
@@ -156,11 +162,11 @@ def grow_woods(c, prot, seed, depth=4, clear=5):
         return
     # Redraw the whole wood of the theme so the new edges meet the old.
     mask = wood | grown
-    themed = {p for p in mask if c.cat.name[c.ground[p[0]][p[1]]].startswith(theme + "_wood_") or p in grown}
+    themed = {p for p in mask if c.cat.name[c.ground[p[0]][p[1]]].startswith(family + "_") or p in grown}
     keep_cells = {}
     for (x, y) in themed:
         keep_cells[(x, y)] = [c.override[2 * x + dx][2 * y + dy] for dy in (0, 1) for dx in (0, 1)]
-    c.autotile(themed, theme + "_wood", edge_inside=True)
+    c.autotile(themed, family, edge_inside=True)
     for (x, y), cells in keep_cells.items():
         if any(v is not None for v in cells):
             c.set_cells(x, y, tuple(v if v is not None else 1 for v in cells))
@@ -302,7 +308,10 @@ def retheme(c, x, y, theme):
     # A cliff keeps its own rock whole, its top (solid cells) with it.
     if "_cliff_" in name or any(c.override[2 * x + dx][2 * y + dy] is not None for dx in (0, 1) for dy in (0, 1)):
         return
-    if name.startswith(own):
+    mine, theirs = mass_family(c.theme) + "_", mass_family(theme) + "_"
+    if name.startswith(mine):
+        new = theirs + name[len(mine):]
+    elif name.startswith(own):
         new = theme + "_" + name[len(own):]
     elif name in FOREIGN:
         new = theme + FOREIGN[name]
@@ -346,14 +355,73 @@ def blend_edges(zones, origins, themes, seed=4441):
         if c.number not in origins:
             continue
         ox, oy = origins[c.number][0] * 20, origins[c.number][1] * 15
+        band = {}
         for si, side in enumerate("LRTB"):
             length = c.h if side in "LR" else c.w
+            last = None
             for t in range(length):
                 x, y = {"L": (-1, t), "R": (c.w, t), "T": (t, -1), "B": (t, c.h)}[side]
                 m = owner(ox + x, oy + y)
                 if m is None or m > c.number or themes[m] == c.theme:
+                    last = None
                     continue
-                d = max(3, min(7, 2 + int(fbm(t, si * 57, seed + c.number, 5.0) * 7)))
+                # the depth wanders slowly, a tile at most from one row to the next
+                d = max(3, min(7, 3 + int(fbm(t, si * 57, seed + c.number, 14.0) * 5)))
+                if last is not None:
+                    d = max(last - 1, min(last + 1, d))
+                last = d
                 for k in range(d):
                     tx, ty = {"L": (k, t), "R": (c.w - 1 - k, t), "T": (t, k), "B": (t, c.h - 1 - k)}[side]
-                    retheme(c, tx, ty, themes[m])
+                    band.setdefault((tx, ty), themes[m])
+        for (tx, ty), th in band.items():
+            retheme(c, tx, ty, th)
+        soften_band(c, band)
+
+
+def soften_band(c, band):
+    """Where the neighbour's ground meets the zone's own, the band's edge
+    takes the blend pieces of the two grounds, so the land changes along a
+    wandering line instead of in steps of whole tiles."""
+    cat = c.cat
+    for th in sorted(set(band.values())):
+        family = "blend_%s_%s" % (th, c.theme)
+        if not cat.has(family + "_n"):
+            continue
+        cells = {p for p, t in band.items() if t == th}
+
+        def inn(x, y):
+            return (x, y) in cells or not c.inside(x, y)
+        for (x, y) in sorted(cells):
+            name = cat.name.get(c.ground[x][y], "")
+            if not name.startswith(th + "_ground") or c.upper[x][y] or c.info[x][y]:
+                continue
+            if any(c.override[2 * x + dx][2 * y + dy] is not None for dx in (0, 1) for dy in (0, 1)):
+                continue
+            n, s, w, e = inn(x, y - 1), inn(x, y + 1), inn(x - 1, y), inn(x + 1, y)
+            if not n and not w:
+                p = "nw"
+            elif not n and not e:
+                p = "ne"
+            elif not s and not w:
+                p = "sw"
+            elif not s and not e:
+                p = "se"
+            elif not n:
+                p = "n"
+            elif not s:
+                p = "s"
+            elif not w:
+                p = "w"
+            elif not e:
+                p = "e"
+            elif not inn(x - 1, y - 1):
+                p = "inner_nw"
+            elif not inn(x + 1, y - 1):
+                p = "inner_ne"
+            elif not inn(x - 1, y + 1):
+                p = "inner_sw"
+            elif not inn(x + 1, y + 1):
+                p = "inner_se"
+            else:
+                continue
+            c.ground[x][y] = cat.id(family + "_" + p)

@@ -198,17 +198,24 @@ void Snipe::bounce(const Terrain* t) {
 }
 
 void Snipe::hitTest() {
+    // A hit can start a transition that destroys this shot with its list:
+    // after each call only the hub, kept here, may be asked anything.
+    Partie* const p = partie;
     const int d = flightDirection();
     const Kind* k = kindOf(type);
     const int rx = static_cast<int>(x - frameWidth / 2.0);
     if (k && k->ray) {
-        partie->hurtHero(rx, static_cast<int>(y), frameWidth, frameHeight, hurtKind, damage, d);
+        p->hurtHero(rx, static_cast<int>(y), frameWidth, frameHeight, hurtKind, damage, d);
         return;
     }
     const int ry = static_cast<int>(y - frameHeight / 2.0);
-    if (partie->hurtHero(rx, ry, frameWidth, frameHeight, hurtKind, damage, d)) active = 0;
-    if (partie->isScrolling()) return;
-    if (reflected && active && partie->attack(rx, ry, frameWidth, frameHeight, hurtKind, damage, d)) active = 0;
+    const bool hurt = p->hurtHero(rx, ry, frameWidth, frameHeight, hurtKind, damage, d);
+    if (p->isScrolling()) return;
+    if (hurt) active = 0;
+    if (!reflected || !active) return;
+    const bool struck = p->attack(rx, ry, frameWidth, frameHeight, hurtKind, damage, d);
+    if (p->isScrolling()) return;
+    if (struck) active = 0;
 }
 
 void Snipe::draw(SDL_Surface* screen) {

@@ -160,3 +160,35 @@ TEST(EnemyShots, HurtKindsReachTheHero) {
         EXPECT_EQ(100, hero["y"].get<int>());
     }
 }
+
+// A shot that knocks the hero out through the house's door starts the way
+// out at once: the lists are emptied in the middle of the shots' own walk,
+// which stops there (a shot made after it is never visited again), and the
+// hero arrives outside.
+TEST(EnemyShots, AHitThatSendsTheHeroOutStopsTheWalk) {
+    shelltest::TempDir dir;
+    replay::SaveRecord().zone(28).at(488, 440).facing(0).life(6, 6).write(dir);
+    replay::Script s;
+    const int start = s.loadGame();
+    s.at(start, "spawn shot 1 496 380 0 2");
+    s.at(start, "spawn shot 4 100 30 0 0.5");
+    s.record(40);
+    s.wait(110);
+    s.state("outside.json");
+    const replay::Run r = replay::run(dir, s, shotMaps);
+    ASSERT_TRUE(r.ok()) << r.err;
+    int hit = -1;
+    for (int f = start; f < start + 40 && hit < 0; f++)
+        if (r.frame(f)["hero"]["life"] != 6) hit = f;
+    ASSERT_GE(hit, 0) << "the shot never met the hero";
+    const replay::Json st = r.frame(hit);
+    EXPECT_EQ(2, st["hero"]["life"].get<int>());
+    EXPECT_EQ(456, st["hero"]["y"].get<int>());
+    EXPECT_TRUE(st["scrolling"].get<bool>());
+    EXPECT_TRUE(st["shots"].empty());
+    const replay::Json out = r.state("outside.json");
+    EXPECT_EQ(8, out["zone"].get<int>());
+    EXPECT_EQ(328, out["hero"]["x"].get<int>());
+    EXPECT_EQ(472, out["hero"]["y"].get<int>());
+    EXPECT_FALSE(out["scrolling"].get<bool>());
+}

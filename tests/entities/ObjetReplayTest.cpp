@@ -197,3 +197,46 @@ TEST(Pickups, DroppedOnesGoWhenTheRoomIsLeft) {
     EXPECT_EQ(6, back["pickups"][0]["kind"].get<int>());
     EXPECT_EQ(140, back["pickups"][0]["x"].get<int>());
 }
+
+// The loose treasures, each walked over: its text is presented with the
+// jingle, and what it gives at once is given.
+TEST(Pickups, LooseTreasuresArePresented) {
+    const std::string worldMaps = std::string("--mute --maps '") + QUELVANE_FIXTURES + "/maps/world'";
+    struct Case {
+        const char* what;
+        int kind, zone, text, lifeMax;
+        int crystal;  // the crystal it gives, -1 none
+    } cases[] = {
+        {"the crystal of dungeon 5, with its heart container", 11, 16, 72, 8, 4},
+        {"the sword Kerrath, with the last container", 12, 28, 86, 8, -1},
+        {"the first sword (given when its text closes)", 10, 28, 2, 6, -1},
+        {"the bow (likewise)", 15, 28, 130, 6, -1},
+        {"the relic", 14, 28, 97, 6, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shelltest::TempDir dir;
+        const bool dungeon = c.zone >= 12 && c.zone <= 20;
+        const int y = dungeon ? 100 : 352;  // open floor in front of the hero
+        replay::SaveRecord().zone(c.zone).at(40, y).facing(3).life(6, 6).write(dir);
+        replay::Script s;
+        s.loadGame();
+        if (dungeon) s.closeText();  // the dungeon's name card
+        const int walk = s.frame;
+        s.at(walk, "spawn pickup " + std::to_string(c.kind) + " 76 " + std::to_string(y + 2) + " 0 0");
+        s.record(30);
+        s.hold({"right"}, 30);
+        s.wait(5);
+        s.state("shown.json");
+        const replay::Run r = replay::run(dir, s, c.zone == 28 ? shotMaps : worldMaps);
+        ASSERT_TRUE(r.ok()) << r.err;
+        const int taken = takenAt(r, walk, 30, c.kind);
+        ASSERT_GE(taken, 0) << "never taken";
+        EXPECT_TRUE(replay::soundIn(r.frame(taken), 19));
+        const replay::Json st = r.state("shown.json");
+        EXPECT_TRUE(st["textOpen"].get<bool>());
+        EXPECT_EQ(c.text, st["textId"].get<int>());
+        EXPECT_EQ(c.lifeMax, st["hero"]["lifeMax"].get<int>());
+        for (int d = 0; d < 7; d++) EXPECT_EQ(d == c.crystal ? 1 : 0, st["hero"]["crystals"][d].get<int>()) << d;
+    }
+}

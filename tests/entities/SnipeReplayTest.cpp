@@ -192,3 +192,51 @@ TEST(EnemyShots, AHitThatSendsTheHeroOutStopsTheWalk) {
     EXPECT_EQ(472, out["hero"]["y"].get<int>());
     EXPECT_FALSE(out["scrolling"].get<bool>());
 }
+
+// An orb flying at a hero who swings the sword as it comes: a sword of
+// level 3 sends it back up the way he faces, and it strikes down the
+// sleeping bat it flies into; the first sword is too weak, and the orb hurts
+// him instead.
+TEST(EnemyShots, ASentBackOrbHurtsEnemies) {
+    struct Case {
+        int sword;
+        bool sentBack;
+    } cases[] = {{3, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("sword " + std::to_string(c.sword));
+        shelltest::TempDir dir;
+        replay::SaveRecord().zone(28).at(480, 150).facing(0).life(6, 6).sword(c.sword).write(dir);
+        replay::Script s;
+        const int start = s.loadGame();
+        s.at(start, "spawn enemy 18 480 30");    // a bat, asleep out of its reach
+        s.at(start, "spawn shot 1 488 90 0 1");  // an orb coming down at the hero
+        s.record(140);
+        s.wait(44);  // the orb is 15 pixels above his head: a stroke meets it
+        s.hold({"z"}, 2);
+        s.wait(94);
+        const replay::Run r = replay::run(dir, s, shotMaps);
+        ASSERT_TRUE(r.ok()) << r.err;
+        int turned = -1, lowest = 0;
+        bool struck = false;
+        for (int f = start + 1; f < start + 140; f++) {
+            const replay::Json a = r.frame(f - 1)["shots"], b = r.frame(f)["shots"];
+            if (a.empty() || b.empty()) continue;
+            lowest = std::max(lowest, b[0]["y"].get<int>());
+            if (turned < 0 && b[0]["y"].get<int>() < a[0]["y"].get<int>()) turned = f;
+        }
+        for (int f = start; f < start + 140; f++) struck = struck || replay::soundIn(r.frame(f), 7);
+        const replay::Json end = r.frame(start + 139);
+        ASSERT_EQ(1u, end["enemies"].size());
+        EXPECT_EQ(c.sentBack, turned >= 0);
+        EXPECT_EQ(c.sentBack, struck);
+        EXPECT_TRUE(end["shots"].empty());
+        if (c.sentBack) {
+            EXPECT_LT(lowest, 140);  // turned before it reached him
+            EXPECT_EQ(6, end["hero"]["life"].get<int>());
+            EXPECT_EQ(0, end["enemies"][0]["life"].get<int>());
+        } else {
+            EXPECT_EQ(2, end["hero"]["life"].get<int>());
+            EXPECT_GT(end["enemies"][0]["life"].get<int>(), 0);
+        }
+    }
+}

@@ -33,6 +33,10 @@ Partie::Partie(Audio* a)
       terrain(nullptr), joueur(nullptr), dialogue(nullptr), inventaire(nullptr), jauges(nullptr),
       projectileList(nullptr), objetList(nullptr), caisseList(nullptr), ennemiList(nullptr),
       upperEnnemiList(nullptr), snipeList(nullptr), pnjList(nullptr), objectsImage(nullptr), barrierUntil(0) {
+    for (int k = 0; k < 9; k++) {
+        shotSheets[k] = nullptr;
+        shotSheetRead[k] = false;
+    }
     objectsImage = Plateforme::loadPicture("data/images/objet/objets.png", true);
     dialogue = new Dialogue(this);
 }
@@ -51,6 +55,18 @@ Partie::~Partie() {
     delete upperEnnemiList;
     delete pnjList;
     if (objectsImage) SDL_FreeSurface(objectsImage);
+    for (SDL_Surface* sheet : shotSheets)
+        if (sheet) SDL_FreeSurface(sheet);
+}
+
+SDL_Surface* Partie::getShotSheet(int kind) {
+    const Snipe::Kind* k = Snipe::kindOf(kind);
+    if (!k) return nullptr;
+    if (!shotSheetRead[kind]) {
+        shotSheetRead[kind] = true;
+        shotSheets[kind] = Plateforme::loadPicture(k->sheet, true);
+    }
+    return shotSheets[kind];
 }
 
 // --- Entity creation ---
@@ -218,14 +234,14 @@ void Partie::playFrame(SDL_Surface* screen) {
     if (!scrolling) updateCamera();
     terrain->drawLower(screen, cameraX, cameraY);
     if (upperEnnemiList) upperEnnemiList->drawShadows(screen);
-    if (!scrolling) {
-        if (caisseList) caisseList->stepAndDraw(screen);
-        if (objetList) objetList->stepAndDraw(screen);
-        if (pnjList) pnjList->stepAndDraw(screen);
-        if (ennemiList) ennemiList->stepAndDraw(screen);
-        if (snipeList) snipeList->stepAndDraw(screen);
-        if (projectileList) projectileList->stepAndDraw(screen);
-    }
+    // A list whose walk starts a transition (a hurt, a time warp) stops
+    // there, and the lists after it are neither stepped nor drawn.
+    if (!scrolling && caisseList) caisseList->stepAndDraw(screen);
+    if (!scrolling && objetList) objetList->stepAndDraw(screen);
+    if (!scrolling && pnjList) pnjList->stepAndDraw(screen);
+    if (!scrolling && ennemiList) ennemiList->stepAndDraw(screen);
+    if (!scrolling && snipeList) snipeList->stepAndDraw(screen);
+    if (!scrolling && projectileList) projectileList->stepAndDraw(screen);
     joueur->update(screen);
     if (upperEnnemiList) upperEnnemiList->stepAndDraw(screen);
     terrain->drawUpper(screen, cameraX, cameraY);

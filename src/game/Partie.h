@@ -46,6 +46,9 @@ public:
     Inventaire* getInventaire() const { return inventaire; }
     Jauges* getJauges() const { return jauges; }
     SDL_Surface* getObjectsImage() const { return objectsImage; }
+    // The sheet of enemy shot kind 1..8, read the first time a shot of the
+    // kind is made and shared by all of them (null outside 1..8 or missing).
+    SDL_Surface* getShotSheet(int kind);
     int getZone() const { return zone; }
     void setZone(int z) { zone = z; }
     int getCamera(int i) const { return i == 0 ? cameraX : cameraY; }
@@ -199,6 +202,8 @@ private:
     Snipe* snipeList;
     Pnj* pnjList;
     SDL_Surface* objectsImage;
+    SDL_Surface* shotSheets[9];
+    bool shotSheetRead[9];
     // Zone 9 barrier: tick at which the hero is put back (0 when no wait runs).
     Uint32 barrierUntil;
 };

@@ -304,13 +304,15 @@ bool Partie::hurtHeroByTiles(int x, int y) {
 bool Partie::hurtHero(int x, int y, int w, int h, int kind, int damage, int pushDirection) {
     if (!terrain || !joueur) return false;
     if (joueur->getHurtTimer() != 0 || joueur->getLife() <= 0) return false;
-    if (kind == 4) {
-        // A fire attack lights the unlit torches it touches.
+    if (kind == 4 && w > 0 && h > 0 && x + w > 0 && y + h > 0) {
+        // A fire attack lights the unlit torches it touches. A torch is a
+        // whole tile, so each tile the rectangle meets is looked at once.
         bool lit = false;
-        for (int px = x < 0 ? 0 : x; px < x + w; px++) {
-            for (int py = y < 0 ? 0 : y; py < y + h; py++) {
-                if (terrain->getTile(px, py) == UnlitTorch) {
-                    terrain->setTileAndWalls(px, py, LitTorch, 1);
+        const int x0 = x < 0 ? 0 : x, y0 = y < 0 ? 0 : y;
+        for (int tx = x0 / 16; tx <= (x + w - 1) / 16; tx++) {
+            for (int ty = y0 / 16; ty <= (y + h - 1) / 16; ty++) {
+                if (terrain->getTileAt(tx, ty) == UnlitTorch) {
+                    terrain->setTileAndWalls(16 * tx, 16 * ty, LitTorch, 1);
                     lit = true;
                 }
             }

@@ -132,7 +132,9 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
         std::fprintf(f, "], \"monsters\": [");
         for (int i = 0; i < Joueur::MonsterCount; i++)
             std::fprintf(f, "%s%d", i ? ", " : "", joueur->monsterDefeated(i) ? 1 : 0);
-        std::fprintf(f, "]},\n");
+        std::fprintf(f, "], \"rabbit\": %s, \"hurtTimer\": %d", joueur->isRabbit() ? "true" : "false",
+                     joueur->getHurtTimer());
+        std::fprintf(f, "},\n");
     }
     if (const Jauges* jauges = partie->getJauges())
         std::fprintf(f, "  \"bossGauge\": {\"mode\": %d, \"life\": %d, \"lifeMax\": %d, \"slide\": %d},\n",

@@ -237,3 +237,25 @@ TEST_F(CollisionHero, FeetCheckSwimsDrownsAndFalls) {
     EXPECT_EQ(hero()->getAction(), Joueur::Fall);
     EXPECT_TRUE(soundPlayed(12));
 }
+
+// The time warp (kind 14) costs nothing, plays its sound, and an iris
+// inside the zone carries the hero back to where he entered it; the zone's
+// entities stay.
+TEST_F(CollisionHero, TimeWarpReturnsTheHeroToTheZonesEntry) {
+    place(40, 40, 1);
+    hero()->rememberEntry();
+    place(200, 150, 2);
+    partie->addObjet(4, 100, 100, 0, 0);
+    ASSERT_TRUE(partie->hurtHero(200, 158, 16, 16, 14, 0, 0));
+    EXPECT_TRUE(soundPlayed(5));
+    EXPECT_FALSE(soundPlayed(33));
+    EXPECT_TRUE(partie->isScrolling());
+    EXPECT_EQ(hero()->getX(), 200);  // not pushed
+    EXPECT_LT(runTransition(), 200);
+    EXPECT_EQ(hero()->getX(), 40);
+    EXPECT_EQ(hero()->getY(), 40);
+    EXPECT_EQ(hero()->getLife(), 6);
+    EXPECT_EQ(hero()->getAction(), Joueur::Stand);
+    EXPECT_EQ(hero()->getRespawnX(), 40);
+    EXPECT_EQ(members(partie->getObjetList()), 1);
+}

@@ -218,11 +218,15 @@ TEST_F(CollisionQueries, StrikeSnipeUsesTheShotsBoxFromItsPosition) {
         const int w = shot->getFrameWidth(), h = shot->getFrameHeight();
         if (w <= 0 || h <= 0) continue;
         audio->beginFrame();
-        EXPECT_FALSE(partie->strikeSnipe(100 + w, 100, 3)) << kind;
-        EXPECT_FALSE(partie->strikeSnipe(99, 100 + h - 1, 3)) << kind;
-        EXPECT_EQ(shot->getVX(), 1.0) << kind;
-        const bool struck = partie->strikeSnipe(100 + w - 1, 100 + h - 1, 3);
-        EXPECT_EQ(struck, shot->getVX() == -1.0) << kind;  // told it was struck
+        EXPECT_FALSE(partie->strikeSnipe(100 + w, 100, 2)) << kind;
+        EXPECT_FALSE(partie->strikeSnipe(99, 100 + h - 1, 2)) << kind;
+        EXPECT_FALSE(shot->isReflected()) << kind;
+        const bool struck = partie->strikeSnipe(100 + w - 1, 100 + h - 1, 2);  // swung facing left
+        EXPECT_EQ(struck, shot->isReflected()) << kind;  // told it was struck
+        EXPECT_EQ(struck, Snipe::kindOf(kind)->reflectable) << kind;
+        if (struck) {
+            EXPECT_EQ(shot->getVX(), -1.0) << kind;
+        }
         EXPECT_EQ(struck, soundPlayed(7)) << kind;
     }
 }

@@ -162,6 +162,21 @@ inline std::string readText(const std::string& file) {
     return s.str();
 }
 
+// The first member of a state's list (st["shots"], st["pickups"]...) whose
+// `key` equals `value`; null when there is none.
+inline Json firstWith(const Json& list, const std::string& key, int value) {
+    if (list.is_array())
+        for (const Json& e : list)
+            if (e.contains(key) && e[key] == value) return e;
+    return Json();
+}
+
+// Whether sound `id` was played in the frame a state was taken.
+inline bool soundIn(const Json& st, int id) {
+    const Json& s = st["lastSounds"];
+    return s.is_array() && std::find(s.begin(), s.end(), Json(id)) != s.end();
+}
+
 // What a run left behind in its folder.
 struct Run {
     int status = -1;

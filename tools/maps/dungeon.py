@@ -14,10 +14,12 @@ A room plan is a list of lines (a # starts a comment):
     theme NAME             tile theme: d1 .. d9, cave
     rooms W H              the map in screens of 20 x 15 tiles
     room C R [W H] NAME    a room whose top-left screen is (C, R), W x H screens
-    door C R SIDE KIND [at T] [flag F] [by WHAT]
+    door C R SIDE KIND [at T] [flag F] [by WHAT from C R]
                            a door in side n, s, e or w of screen (C, R); T is
                            the door's first tile along the wall (default the
-                           middle); KIND is open, key, boss, shutter, crack
+                           middle); KIND is open, key, boss, shutter, crack;
+                           a shutter opens by WHAT (torches, cleared, switch,
+                           sword, bosskey) in the room of screen (C, R)
     in C R                 later coordinates are tiles inside screen (C, R)
     FEATURE X Y ...        a feature at tile (X, Y) of the current screen
 
@@ -102,10 +104,13 @@ class Plan:
                 self.rooms.append((c, r, rw, rh, " ".join(rest).strip('"'), drawn))
             elif k == "door":
                 d = {"c": int(a[0]), "r": int(a[1]), "side": a[2], "kind": a[3], "at": None, "flag": None,
-                     "by": None, "line": n}
+                     "by": None, "from": None, "line": n}
                 i = 4
                 while i < len(a):
-                    if a[i] in ("at", "flag", "by"):
+                    if a[i] == "from":
+                        d["from"] = (int(a[i + 1]), int(a[i + 2]))
+                        i += 3
+                    elif a[i] in ("at", "flag", "by"):
                         d[a[i]] = a[i + 1] if a[i] == "by" else int(a[i + 1])
                         i += 2
                     else:
@@ -225,10 +230,14 @@ class Builder:
             ty = 15 * r + (d["at"] if d["at"] is not None else 7)
             self.door_v(tx, ty, kind)
         by = d["by"] or {"key": "key", "boss": "bosskey", "crack": "bombs", "open": "-"}.get(kind, "-")
-        if kind == "shutter" and not d["by"]:
-            raise SystemExit("%s:%d: a shutter needs 'by' (torches, cleared, switch, ...)" % (self.p.path, d["line"]))
+        if kind == "shutter" and not (d["by"] and d["from"]):
+            raise SystemExit("%s:%d: a shutter needs 'by' (torches, cleared, switch, ...) and 'from' the screen "
+                             "where it opens" % (self.p.path, d["line"]))
+        if d["from"] and self.room_of.get(d["from"]) not in (self.room_of[a], self.room_of[b]):
+            raise SystemExit("%s:%d: 'from' is not a room beside the door" % (self.p.path, d["line"]))
+        where = "%d,%d" % d["from"] if d["from"] else "-"
         self.rows.append(("door", tx, ty, tmpl, kind, by, "-" if d["flag"] is None else str(d["flag"]),
-                          "%d,%d|%d,%d" % (a[0], a[1], b[0], b[1])))
+                          "%d,%d|%d,%d|%s" % (a[0], a[1], b[0], b[1], where)))
 
     def door_h(self, tx, ty, kind):
         if kind == "open":
@@ -366,7 +375,7 @@ class Builder:
                 for yy in range(y, y + h):
                     self.put(xx, yy, "wall_n_face" if yy == y + h - 1 else "wall_top")
         elif k == "tile":
-            self.put(x, y, a[0])
+            self.put(x, y, int(a[0]) if a[0].isdigit() else a[0])
             if len(a) > 1:
                 self.z.info[x][y] = int(a[1])
         elif k == "upper":

@@ -29,7 +29,13 @@ statue X Y; tallstatue X Y; torch X Y lit|unlit; block X Y a|b; cswitch X Y;
 switch X Y [info V]; stake X Y; keyblock X Y; stairs X Y up|down; post X Y
 (a statue the hookshot catches); pit|water|lava|ice|sand|moss|pool X Y W H;
 carpet X Y H; wall X Y W H (an inner wall block with its face); tile X Y NAME;
-sign X Y TEXT; spot X Y WHAT (a place the zone content fills, for the rows).
+sign X Y TEXT; spot X Y WHAT (a place the zone content fills, for the rows);
+keydrop X Y WHAT (enemies of this room drop a small key).
+
+The map screen's data: floor F C0 C1 R0 R1 (rooms whose top-left screen lies
+in these columns and rows are on floor F, the first rule that holds wins,
+else floor 0); plan F A B U V (where the plan of floor F is drawn); dot X Y F
+WHAT and bossmark X Y F (the compass marks, in screen pixels).
 """
 import argparse
 import os
@@ -41,6 +47,7 @@ from mapslib import Catalogue, MAPS_DIR, Zone, write_tmx  # noqa: E402
 
 PLANS = os.path.join(MAPS_DIR, "dungeons")
 ROWS = os.path.join(MAPS_DIR, "dungeon-rows.tsv")
+TEMPLATES = os.path.join(MAPS_DIR, "door-templates.tsv")
 ZONES = list(range(12, 21)) + list(range(22, 28))
 
 CONTENTS = {"map": 67, "compass": 68, "bosskey": 69, "key": 70, "gloves": 71, "hookshot": 80,
@@ -70,6 +77,9 @@ class Plan:
         self.doors = []      # dicts
         self.features = []   # (kind, x, y, args, line)
         self.origin = (0, 0)
+        self.floor_rules = []  # (floor, c0, c1, r0, r1): the first that holds a room's top-left screen
+        self.plans = {}        # floor -> (a, b, u, v): where the map screen draws the floor's plan
+        self.marks = []        # (kind, x, y, what, floor): compass dots and boss marks of the map screen
         with open(path, encoding="utf-8") as f:
             for n, raw in enumerate(f, 1):
                 line = raw.split("#", 1)[0].strip()
@@ -116,6 +126,12 @@ class Plan:
                     else:
                         self.fail(n, "unknown door word %s" % a[i])
                 self.doors.append(d)
+            elif k == "floor":
+                self.floor_rules.append(tuple(int(v) for v in a[:5]))
+            elif k == "plan":
+                self.plans[int(a[0])] = tuple(int(v) for v in a[1:5])
+            elif k in ("dot", "bossmark"):
+                self.marks.append((k, int(a[0]), int(a[1]), " ".join(a[3:]) or "-", int(a[2])))
             elif k == "in":
                 self.origin = (int(a[0]), int(a[1]))
             else:
@@ -141,6 +157,29 @@ class Builder:
                     if (c + i, r + j) in self.room_of:
                         raise SystemExit("%s: screen (%d, %d) in two rooms" % (plan.path, c + i, r + j))
                     self.room_of[(c + i, r + j)] = (c, r, rw, rh, name, drawn)
+
+    def floor_of(self, c, r):
+        for (f, c0, c1, r0, r1) in self.p.floor_rules:
+            if c0 <= c <= c1 and r0 <= r <= r1:
+                return f
+        return 0
+
+    def layout_rows(self):
+        """The rooms with their floors, the plan placements and the map screen's marks."""
+        out = []
+        for (c, r, rw, rh, name, drawn) in self.p.rooms:
+            if drawn:
+                x0, y0, w, h = drawn
+            else:
+                x0, y0, w, h = 20 * c, 15 * r, 20 * rw, 15 * rh
+            out.append(("room", 16 * x0, 16 * y0, self.floor_of(c, r), name,
+                        "%d,%d" % (16 * (x0 + w), 16 * (y0 + h)), "-", "%d,%d|%d,%d" % (c, r, rw, rh)))
+        for f in sorted(self.p.plans):
+            a, b, u, v = self.p.plans[f]
+            out.append(("plan", 0, 0, f, "-", "%d,%d" % (a, b), "-", "%d,%d" % (u, v)))
+        for (k, x, y, what, f) in self.p.marks:
+            out.append((k, x, y, f, what, "-", "-", "-"))
+        return out
 
     # -- tiles -----------------------------------------------------------
     def id(self, name):
@@ -354,6 +393,8 @@ class Builder:
             self.rows.append(("switch", 16 * x, 16 * y, 1759, "-", "-", "-", "-"))
         elif k == "stake":
             self.put(x, y, 1761)
+        elif k == "keydrop":
+            self.rows.append(("keydrop", 16 * x, 16 * y, 0, " ".join(a) or "-", "-", "-", "-"))
         elif k == "keyblock":
             self.put(x, y, 2416)
             self.rows.append(("keyblock", 16 * x, 16 * y, 2416, "-", "-", "-", "-"))
@@ -429,17 +470,61 @@ class Builder:
                 self.put(xx, yy, self.cat.id(name) if prefix else name)
 
 
+# What openDoor writes, per door kind, around the anchor tile (tx, ty): ground
+# and upper tiles at offsets in tiles, and one rectangle of passability cells
+# (offsets from the cell (2 tx, 2 ty), width, height) that becomes 0.
+DOOR_TEMPLATES = {
+    0: ([(0, -2, "open_s_l"), (1, -2, "open_s_r"), (0, -1, "open_wall2_l"), (1, -1, "open_wall2_r"),
+         (0, 0, "open_wall_l"), (1, 0, "open_wall_r"), (0, 1, "open_n_l"), (1, 1, "open_n_r")],
+        [(0, -1, "open_wall2_up_l"), (1, -1, "open_wall2_up_r"), (0, 0, "open_wall_up_l"), (1, 0, "open_wall_up_r")],
+        (1, -3, 2, 7)),
+    1: ([(-2, 0, "open_e"), (-1, 0, "passage_h"), (0, 0, "passage_h"), (1, 0, "passage_h")], [], (-3, 0, 7, 2)),
+    3: ([(-2, -1, "open_e"), (-1, -1, "passage_h"), (0, -1, "passage_h"), (1, -1, "passage_h"),
+         (-2, 0, "open_e"), (-1, 0, "passage_h"), (0, 0, "passage_h"), (1, 0, "passage_h")], [], (-3, -1, 6, 2)),
+    4: ([(0, -2, "open_s_l"), (1, -2, "open_s_r"), (0, -1, "open_wall2_l"), (1, -1, "open_wall2_r"),
+         (0, 0, "open_wall_l"), (1, 0, "open_wall_r"), (0, 1, "open_n_l"), (1, 1, "open_n_r")],
+        [(0, -1, "open_wall2_up_l"), (1, -1, "open_wall2_up_r"), (0, 0, "open_wall_up_l"), (1, 0, "open_wall_up_r")],
+        (1, -3, 2, 6)),
+}
+
+
+def write_templates(themes, cat):
+    lines = ["# SPDX-License-Identifier: CC-BY-SA-4.0\n",
+             "# Written by tools/maps/dungeon.py: the open-door templates of openDoor per zone and door kind\n",
+             "# (0 a door in a horizontal wall, 1 in a vertical wall, 3 a cracked vertical wall, 4 a cracked\n",
+             "# horizontal wall). ground and upper: the tile id written at (tx + dx, ty + dy); cells: the\n",
+             "# rectangle of cells from (2 tx + dx, 2 ty + dy), w x h, set to value. Zones 17 and 23 share one set.\n",
+             "zone\tkind\tlayer\tdx\tdy\tvalue\tw\th\n"]
+    for zone in sorted(themes):
+        th = themes[zone]
+        for kind in sorted(DOOR_TEMPLATES):
+            ground, upper, (cx, cy, w, h) = DOOR_TEMPLATES[kind]
+            names = [n for (_, _, n) in ground + upper]
+            if not all(cat.has(th + "_" + n) for n in names):
+                continue
+            for (dx, dy, n) in ground:
+                lines.append("%d\t%d\tground\t%d\t%d\t%d\t-\t-\n" % (zone, kind, dx, dy, cat.id(th + "_" + n)))
+            for (dx, dy, n) in upper:
+                lines.append("%d\t%d\tupper\t%d\t%d\t%d\t-\t-\n" % (zone, kind, dx, dy, cat.id(th + "_" + n)))
+            lines.append("%d\t%d\tcells\t%d\t%d\t0\t%d\t%d\n" % (zone, kind, cx, cy, w, h))
+    with open(TEMPLATES, "w", encoding="utf-8", newline="\n") as f:
+        f.writelines(lines)
+
+
 def write_rows(all_rows):
     lines = ["# SPDX-License-Identifier: CC-BY-SA-4.0\n",
              "# Written by tools/maps/dungeon.py from content/maps/dungeons/: what the dungeon maps hold\n",
-             "# for the zone content (world pixels; doors: the tile anchor of openDoor and its kind).\n",
+             "# for the zone content, the map screen and the validator (world pixels unless said):\n",
+             "#   room   x y = top-left, value = floor, kind = name, by = bottom-right, screens = c,r|w,h\n",
+             "#   plan   value = floor, by = a,b and screens = u,v of the map screen's plan\n",
+             "#   dot, bossmark   x y on the map screen, value = floor, kind = what it stands for\n",
+             "#   door   x y = tile anchor of openDoor, value = its kind (0, 1, 3, 4), kind = key, boss,\n",
+             "#          shutter or crack, by = what opens it, screens = the two screens|the puzzle's screen\n",
+             "#   chest  value = content text id, kind = content, flag = event flag of the group\n",
+             "#   pot, torch, block, cswitch, switch, keyblock, keydrop, stairs, spot\n",
              "zone\twhat\tx\ty\tvalue\tkind\tby\tflag\tscreens\n"]
     for zone, row in all_rows:
-        what, x, y, value, kind, by, flag, screens = row
-        if what == "door":
-            lines.append("%d\tdoor\t%d\t%d\t%d\t%s\t%s\t%s\t%s\n" % (zone, x, y, value, kind, by, flag, screens))
-        else:
-            lines.append("%d\t%s\t%d\t%d\t%s\t%s\t%s\t%s\t-\n" % (zone, what, x, y, value, kind, by, flag))
+        lines.append("%d\t" % zone + "\t".join(str(v) for v in row) + "\n")
     with open(ROWS, "w", encoding="utf-8", newline="\n") as f:
         f.writelines(lines)
 
@@ -451,18 +536,22 @@ def main():
     cat = Catalogue()
     wanted = [int(z) for z in args.zones.split(",") if z] or ZONES
     all_rows = []
+    themes = {}
     for zn in ZONES:
         path = os.path.join(PLANS, "zone%d.txt" % zn)
         if not os.path.exists(path):
             continue
         plan = Plan(path)
+        if 12 <= zn <= 23:
+            themes[zn] = plan.theme
         b = Builder(plan, cat)
         z = b.build()
         z.properties["source"] = "content/maps/dungeons/zone%d.txt" % zn
         if zn in wanted:
             write_tmx(z, os.path.join(MAPS_DIR, "zone%d.tmx" % zn))
-        all_rows.extend((zn, r) for r in b.rows)
+        all_rows.extend((zn, r) for r in b.layout_rows() + b.rows)
     write_rows(all_rows)
+    write_templates(themes, cat)
 
 
 if __name__ == "__main__":

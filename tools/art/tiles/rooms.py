@@ -68,7 +68,7 @@ D7 = dict(door_fixed(1959, 1987), stairs_up=1989, stairs_down=1995,
           pit_nw=1997, pit_n=1998, pit_ne=1999, pit_w=2000, pit_c=2001, pit_e=2002,
           pit_sw=2003, pit_s=2004, pit_se=2005)
 D8 = dict(door_fixed(2093, 2133))
-D9 = dict(door_fixed(2225, 2265), floor=2304, **crack_v_fixed(2388))
+D9 = dict(door_fixed(2225, 2265), floor=2304, stairs_up=2243, stairs_down=2244, **crack_v_fixed(2388))
 
 THEMES = [
     Theme("d1", 1040, 1200, wall=(C.slate, C.moss, C.olive), face=(C.slate, C.mud, C.moss),

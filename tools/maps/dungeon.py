@@ -12,6 +12,7 @@ A room plan is a list of lines (a # starts a comment):
 
     zone N                 the zone number
     theme NAME             tile theme: d1 .. d9, cave
+    stairs_tiles NAME      take the stairs of that theme (the game's stairs rows name them)
     rooms W H              the map in screens of 20 x 15 tiles
     room C R [W H] NAME    a room whose top-left screen is (C, R), W x H screens
     door C R SIDE KIND [at T] [flag F] [by WHAT from C R]
@@ -53,6 +54,9 @@ ZONES = list(range(12, 21)) + list(range(22, 28))
 CONTENTS = {"map": 67, "compass": 68, "bosskey": 69, "key": 70, "gloves": 71, "hookshot": 80,
             "lantern": 81, "flippers": 82, "hammer": 83, "firerod": 84, "icerod": 85, "book": 98}
 
+# The event flag (of the dungeon's group) that records each boss door opened.
+BOSS_FLAGS = {12: 6, 13: 5, 14: 11, 15: 6, 16: 2, 17: 6, 18: 5, 19: 4, 20: 6}
+
 # The door kinds of openDoor: 0 a door in a horizontal wall, 1 in a vertical
 # wall, 3 a cracked vertical wall, 4 a cracked horizontal wall.
 TEMPLATE_OF = {("n", "open"): 0, ("n", "key"): 0, ("n", "boss"): 0, ("n", "shutter"): 0, ("n", "crack"): 4,
@@ -77,6 +81,7 @@ class Plan:
         self.doors = []      # dicts
         self.features = []   # (kind, x, y, args, line)
         self.origin = (0, 0)
+        self.stairs_theme = None
         self.floor_rules = []  # (floor, c0, c1, r0, r1): the first that holds a room's top-left screen
         self.plans = {}        # floor -> (a, b, u, v): where the map screen draws the floor's plan
         self.marks = []        # (kind, x, y, what, floor): compass dots and boss marks of the map screen
@@ -98,6 +103,8 @@ class Plan:
                 self.zone = int(a[0])
             elif k == "theme":
                 self.theme = a[0]
+            elif k == "stairs_tiles":
+                self.stairs_theme = a[0]
             elif k == "rooms":
                 self.size = (int(a[0]), int(a[1]))
             elif k == "room":
@@ -268,6 +275,8 @@ class Builder:
             tx = 20 * (c + 1)
             ty = 15 * r + (d["at"] if d["at"] is not None else 7)
             self.door_v(tx, ty, kind)
+        if kind == "boss":
+            d["flag"] = BOSS_FLAGS[self.p.zone]
         by = d["by"] or {"key": "key", "boss": "bosskey", "crack": "bombs", "open": "-"}.get(kind, "-")
         if kind == "shutter" and not (d["by"] and d["from"]):
             raise SystemExit("%s:%d: a shutter needs 'by' (torches, cleared, switch, ...) and 'from' the screen "
@@ -347,7 +356,7 @@ class Builder:
                 info = int(what)
             self.put(x, y, 303)
             self.z.info[x][y] = info
-            self.rows.append(("chest", 16 * x, 16 * y, info, what, opt("flag", "-"), "-", "-"))
+            self.rows.append(("chest", 16 * x, 16 * y, info, what, "-", opt("flag", "-"), "-"))
         elif k == "pot":
             self.put(x, y, 30 if self.p.zone == 20 else 31)
             info = int(opt("info", 0))
@@ -400,7 +409,7 @@ class Builder:
             self.rows.append(("keyblock", 16 * x, 16 * y, 2416, "-", "-", "-", "-"))
         elif k == "stairs":
             name = "stairs_" + a[0]
-            self.put(x, y, name)
+            self.put(x, y, (self.p.stairs_theme + "_" + name) if self.p.stairs_theme else name)
             self.rows.append(("stairs", 16 * x, 16 * y, self.z.ground[x][y], a[0], "-", "-", "-"))
         elif k in ("pit", "water", "lava", "ice", "sand", "moss", "pool"):
             self.area(k, x, y, int(a[0]), int(a[1]))

@@ -497,7 +497,7 @@ DOOR_TEMPLATES = {
 }
 
 
-def write_templates(themes, cat):
+def write_templates(themes, cat, path=TEMPLATES):
     lines = ["# SPDX-License-Identifier: CC-BY-SA-4.0\n",
              "# Written by tools/maps/dungeon.py: the open-door templates of openDoor per zone and door kind\n",
              "# (0 a door in a horizontal wall, 1 in a vertical wall, 3 a cracked vertical wall, 4 a cracked\n",
@@ -516,11 +516,11 @@ def write_templates(themes, cat):
             for (dx, dy, n) in upper:
                 lines.append("%d\t%d\tupper\t%d\t%d\t%d\t-\t-\n" % (zone, kind, dx, dy, cat.id(th + "_" + n)))
             lines.append("%d\t%d\tcells\t%d\t%d\t0\t%d\t%d\n" % (zone, kind, cx, cy, w, h))
-    with open(TEMPLATES, "w", encoding="utf-8", newline="\n") as f:
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.writelines(lines)
 
 
-def write_rows(all_rows):
+def write_rows(all_rows, path=ROWS):
     lines = ["# SPDX-License-Identifier: CC-BY-SA-4.0\n",
              "# Written by tools/maps/dungeon.py from content/maps/dungeons/: what the dungeon maps hold\n",
              "# for the zone content, the map screen and the validator (world pixels unless said):\n",
@@ -534,13 +534,14 @@ def write_rows(all_rows):
              "zone\twhat\tx\ty\tvalue\tkind\tby\tflag\tscreens\n"]
     for zone, row in all_rows:
         lines.append("%d\t" % zone + "\t".join(str(v) for v in row) + "\n")
-    with open(ROWS, "w", encoding="utf-8", newline="\n") as f:
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.writelines(lines)
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--zones", default="")
+    ap.add_argument("--out", default=MAPS_DIR, help="where the TMX files and the rows go (tests)")
     args = ap.parse_args()
     cat = Catalogue()
     wanted = [int(z) for z in args.zones.split(",") if z] or ZONES
@@ -557,10 +558,10 @@ def main():
         z = b.build()
         z.properties["source"] = "content/maps/dungeons/zone%d.txt" % zn
         if zn in wanted:
-            write_tmx(z, os.path.join(MAPS_DIR, "zone%d.tmx" % zn))
+            write_tmx(z, os.path.join(args.out, "zone%d.tmx" % zn))
         all_rows.extend((zn, r) for r in b.layout_rows() + b.rows)
-    write_rows(all_rows)
-    write_templates(themes, cat)
+    write_rows(all_rows, os.path.join(args.out, "dungeon-rows.tsv"))
+    write_templates(themes, cat, os.path.join(args.out, "door-templates.tsv"))
 
 
 if __name__ == "__main__":

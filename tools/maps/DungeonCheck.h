@@ -375,7 +375,8 @@ private:
                 for (int cy = 0; cy < t.h; ++cy) o.setCell(2 * d.tx + t.cx + cx, 2 * d.ty + t.cy + cy, 0);
         }
 
-        // Is there a straight way through the opened door from one side to the other?
+        // Is there a straight way through the opened door, from the half cell before the wall on
+        // one side to the one on the other?
         bool passes(const MapData& o, const Door& d) const {
             auto ok = [&](int cx, int cy) {
                 for (int i = 0; i < 2; ++i)
@@ -385,12 +386,12 @@ private:
             };
             if (d.tmpl == 0 || d.tmpl == 4) {
                 const int cx = 2 * d.tx + 1;
-                for (int cy = 2 * d.ty - 6; cy <= 2 * d.ty + 4; ++cy)
+                for (int cy = 2 * d.ty - 4; cy <= 2 * d.ty + 2; ++cy)
                     if (!ok(cx, cy)) return false;
                 return true;
             }
             const int cy = d.tmpl == 1 ? 2 * d.ty : 2 * d.ty - 1;
-            for (int cx = 2 * d.tx - 6; cx <= 2 * d.tx + 4; ++cx)
+            for (int cx = 2 * d.tx - 4; cx <= 2 * d.tx + 2; ++cx)
                 if (!ok(cx, cy)) return false;
             return true;
         }

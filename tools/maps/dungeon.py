@@ -223,7 +223,102 @@ class Builder:
             self.door(d)
         for f in self.p.features:
             self.feature(*f)
+        self.furnish()
+        self.dress()
         return z
+
+    # Pieces of architecture for the screens that the plan leaves bare: in
+    # screen tiles, kept off the middle cross (where the doors lead in) and
+    # off everything the plan put down.
+    MOTIFS = [
+        [("wall", 3, 3, 3, 2), ("wall", 14, 3, 3, 2), ("wall", 3, 10, 3, 2), ("wall", 14, 10, 3, 2)],
+        [("pillar", 4, 3), ("pillar", 15, 3), ("pillar", 4, 10), ("pillar", 15, 10),
+         ("pillar", 2, 3), ("pillar", 17, 3)],
+        [("tallstatue", 3, 2), ("tallstatue", 16, 2), ("statue", 3, 11), ("statue", 16, 11),
+         ("pillar", 5, 3), ("pillar", 14, 3)],
+        [("wall", 2, 2, 4, 2), ("wall", 14, 2, 4, 2), ("pillar", 4, 10), ("pillar", 15, 10)],
+        [("pillar", 3, 3), ("pillar", 6, 3), ("pillar", 13, 3), ("pillar", 16, 3),
+         ("pillar", 3, 10), ("pillar", 6, 10), ("pillar", 13, 10), ("pillar", 16, 10)],
+    ]
+
+    def furnish(self):
+        if self.th == "cave":
+            return
+        plain = self.floorish()
+        for (c, r, rw, rh, name, drawn) in self.p.rooms:
+            if drawn:
+                continue
+            for i in range(rw):
+                for j in range(rh):
+                    x0, y0 = 20 * (c + i), 15 * (r + j)
+                    # interior tiles of this screen that the plan filled
+                    filled = [(x, y) for x in range(x0 + 2, x0 + 18) for y in range(y0 + 2, y0 + 13)
+                              if self.z.ground[x][y] not in plain]
+                    if len(filled) > 10:
+                        continue
+                    motif = self.MOTIFS[ihash(self.p.zone, c + i, r + j, "motif") % len(self.MOTIFS)]
+                    for piece in motif:
+                        self.piece(x0, y0, piece, plain)
+
+    def piece(self, x0, y0, piece, plain):
+        kind, px, py = piece[0], x0 + piece[1], y0 + piece[2]
+        if kind == "wall":
+            w, h = piece[3], piece[4]
+        elif kind in ("pillar", "tallstatue"):
+            w, h = 1, 2
+        else:
+            w, h = 1, 1
+        # keep clear of the middle cross and a tile round everything else
+        lx, ly = px - x0, py - y0
+        if lx + w > 7 and lx < 13 or ly + h > 5 and ly < 10:
+            return
+        for x in range(px - 1, px + w + 1):
+            for y in range(py - 1, py + h + 1):
+                if x0 + 2 <= x < x0 + 18 and y0 + 2 <= y < y0 + 13 and self.z.ground[x][y] not in plain:
+                    return
+                if self.z.info[x][y] or self.z.upper[x][y]:
+                    return
+                # nor where a fall from the floor above lands (1600 pixels to the right)
+                if self.p.zone in (15, 18) and x + 100 < self.z.w and -1 in self.cat.pass_of(self.z.ground[x + 100][y]):
+                    return
+        if kind == "wall":
+            for x in range(px, px + w):
+                for y in range(py, py + h):
+                    self.put(x, y, "wall_n_face" if y == py + h - 1 else "wall_top")
+        elif kind == "pillar":
+            self.put(px, py, "pillar_top")
+            self.put(px, py + 1, "pillar_face")
+        elif kind == "tallstatue":
+            self.put(px, py, "statue_tall_top")
+            self.put(px, py + 1, "statue_tall_bottom")
+        else:
+            self.put(px, py, "statue")
+
+    # The theme's own faces on some of the north wall, and a flame on the face
+    # at each quarter of a screen where nothing else stands.
+    FACES = {"d1": "d1_wall_n_roots", "d4": "d4_wall_n_glyphs", "d8": "d8_wall_n_gold"}
+
+    def dress(self):
+        faces = {self.cat.id(n) for n in (self.th + "_wall_n_face", self.th + "_wall_n_face_b") if self.cat.has(n)}
+        special = self.FACES.get(self.th)
+        flame = self.cat.id("wall_flame") if self.th != "cave" else None
+        for (c, r, rw, rh, name, drawn) in self.p.rooms:
+            x0, y0, w, h = drawn if drawn else (20 * c, 15 * r, 20 * rw, 15 * rh)
+            y = y0 + 1
+            for x in range(x0 + 2, x0 + w - 2):
+                if self.z.ground[x][y] not in faces or self.z.upper[x][y]:
+                    continue
+                if flame is not None and (x - x0) % 20 in (4, 15) and self.z.ground[x][y + 1] in self.floorish():
+                    self.z.upper[x][y] = flame
+                elif special and ihash(self.p.zone, x, y, "face") % 6 == 0:
+                    self.z.ground[x][y] = self.cat.id(special)
+
+    def floorish(self):
+        if not hasattr(self, "_floorish"):
+            self._floorish = {self.cat.id(self.th + "_" + n) for n in ("floor", "floor_b", "floor_shadow_n",
+                                                                        "floor_shadow_nw", "floor_shadow_w")
+                              if self.cat.has(self.th + "_" + n)}
+        return self._floorish
 
     def room_tiles(self, x0, y0, w, h):
         x1, y1 = x0 + w - 1, y0 + h - 1

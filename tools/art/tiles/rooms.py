@@ -421,6 +421,11 @@ def pit(th, p):
     m = piece_mask(p, inset=3, amp=0.0, radius=3)
     t = floor_tex(th, "pit")
     t[m] = th.pit[1]
+    # the bottom is not flat black: dust and rubble far below catch a little light
+    for y in range(N):
+        for x in range(N):
+            if m[y, x] and (x * 5 + y * 3) % 11 == 0:
+                t[y, x] = th.pit[0]
     # the far wall going down: its lit top course, two courses of blocks,
     # then it sinks into the dark
     f0, f1, f2 = th.face

@@ -239,7 +239,18 @@ class Builder:
         [("wall", 2, 2, 4, 2), ("wall", 14, 2, 4, 2), ("pillar", 4, 10), ("pillar", 15, 10)],
         [("pillar", 3, 3), ("pillar", 6, 3), ("pillar", 13, 3), ("pillar", 16, 3),
          ("pillar", 3, 10), ("pillar", 6, 10), ("pillar", 13, 10), ("pillar", 16, 10)],
+        # the theme's own ground in the four corners
+        [("surface", 3, 2, 3, 3), ("surface", 14, 2, 3, 3), ("surface", 3, 10, 3, 3), ("surface", 14, 10, 3, 3)],
+        # the theme's litter strewn about, a statue at the back
+        [("decor", 3, 3), ("decor", 5, 11), ("decor", 15, 4), ("decor", 16, 11), ("decor", 4, 7),
+         ("statue", 15, 8)],
+        # corners walled off into bays
+        [("wall", 2, 2, 2, 3), ("wall", 16, 2, 2, 3), ("wall", 2, 10, 2, 3), ("wall", 16, 10, 2, 3),
+         ("pillar", 5, 3), ("pillar", 14, 3)],
     ]
+    SURFACES = {"d1": "moss", "d2": "water", "d4": "sand", "d6": "lava", "d7": "ice"}
+    DECOR = {"d1": "d1_moss_c", "d3": "d3_rubble", "d4": "d4_sand_c", "d5": "d5_skull_pile", "d6": "d6_lava_c",
+             "d7": "d7_ice_pillar", "d8": "d8_floor_gold", "d9": "d9_statue", "d2": "d2_statue"}
 
     def furnish(self):
         if self.th == "cave":
@@ -262,7 +273,7 @@ class Builder:
 
     def piece(self, x0, y0, piece, plain):
         kind, px, py = piece[0], x0 + piece[1], y0 + piece[2]
-        if kind == "wall":
+        if kind in ("wall", "surface"):
             w, h = piece[3], piece[4]
         elif kind in ("pillar", "tallstatue"):
             w, h = 1, 2
@@ -281,7 +292,12 @@ class Builder:
                 # nor where a fall from the floor above lands (1600 pixels to the right)
                 if self.p.zone in (15, 18) and x + 100 < self.z.w and -1 in self.cat.pass_of(self.z.ground[x + 100][y]):
                     return
-        if kind == "wall":
+        if kind == "surface":
+            # a pit where the theme has no ground of its own (never over a floor below)
+            self.area(self.SURFACES.get(self.th, "pit"), px, py, w, h)
+        elif kind == "decor":
+            self.put(px, py, self.DECOR.get(self.th, "statue"))
+        elif kind == "wall":
             for x in range(px, px + w):
                 for y in range(py, py + h):
                     self.put(x, y, "wall_n_face" if y == py + h - 1 else "wall_top")

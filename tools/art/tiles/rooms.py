@@ -1023,16 +1023,37 @@ def extras_d9(A, add, th):
     for k, id_ in enumerate((2435, 2437, 2439)):
         F.add("d9_sign_%d" % (k + 1), "sign", SOLID, lambda: place(floor_tex(th), sprite("sign"), shadow=th.floor[0]),
               fixed=id_, note="read from below")
-    c = lambda: carpet_tile()
-    add("carpet", "floor", FLOOR, c)
+    def runner():
+        """The middle of a carpet running north and south: no seam where two
+        tiles meet, a diamond of rose every tile down its middle."""
+        t = tile(C.blood)
+        for y in range(N):
+            d = abs(y - 8)
+            for x in (8 - (4 - d), 7 + (4 - d)) if d <= 4 else ():
+                put(t, x, y, C.rose)
+        put(t, 7, 8, C.sun)
+        put(t, 8, 8, C.sun)
+        for y in range(0, N, 2):
+            put(t, 0, y, C.plum)
+            put(t, 15, y + 1, C.plum)
+        return t
+    add("carpet", "floor", FLOOR, runner)
 
     def carpet_edge(side):
-        t = carpet_tile().T.copy() if side in "we" else carpet_tile()
+        t = tile(C.blood)
         fl = floor_tex(th, "ce")
         if side == "w":
             t[:, :3] = fl[:, :3]
+            vline(t, 3, 0, 15, C.sun)
+            vline(t, 4, 0, 15, C.bronze)
+            for y in range(2, N, 4):
+                put(t, 9, y, C.rose)
         if side == "e":
             t[:, 13:] = fl[:, 13:]
+            vline(t, 12, 0, 15, C.sun)
+            vline(t, 11, 0, 15, C.bronze)
+            for y in range(2, N, 4):
+                put(t, 6, y, C.rose)
         return t
     add("carpet_w", "floor", FLOOR, lambda: carpet_edge("w"))
     add("carpet_e", "floor", FLOOR, lambda: carpet_edge("e"))

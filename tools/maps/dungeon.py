@@ -248,7 +248,8 @@ class Builder:
         [("wall", 2, 2, 2, 3), ("wall", 16, 2, 2, 3), ("wall", 2, 10, 2, 3), ("wall", 16, 10, 2, 3),
          ("pillar", 5, 3), ("pillar", 14, 3)],
     ]
-    SURFACES = {"d1": "moss", "d2": "water", "d4": "sand", "d6": "lava", "d7": "ice"}
+    SURFACES = {"d1": "moss", "d2": "water", "d3": "pit", "d4": "sand", "d5": "pit", "d6": "lava", "d7": "ice",
+                "d8": "pit"}
     DECOR = {"d1": "d1_moss_c", "d3": "d3_rubble", "d4": "d4_sand_c", "d5": "d5_skull_pile", "d6": "d6_lava_c",
              "d7": "d7_ice_pillar", "d8": "d8_floor_gold", "d9": "d9_statue", "d2": "d2_statue"}
 
@@ -293,8 +294,8 @@ class Builder:
                 if self.p.zone in (15, 18) and x + 100 < self.z.w and -1 in self.cat.pass_of(self.z.ground[x + 100][y]):
                     return
         if kind == "surface":
-            # a pit where the theme has no ground of its own (never over a floor below)
-            self.area(self.SURFACES.get(self.th, "pit"), px, py, w, h)
+            if self.th in self.SURFACES:  # the castle's halls keep their floors whole
+                self.area(self.SURFACES[self.th], px, py, w, h)
         elif kind == "decor":
             self.put(px, py, self.DECOR.get(self.th, "statue"))
         elif kind == "wall":

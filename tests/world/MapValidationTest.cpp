@@ -147,6 +147,10 @@ TEST(MapValidation, DungeonCheckerFindsEachFault) {
              f.w.maps[13].tiles[9 * 30 + 8] = 1178;
              f.w.exits.push_back({ExitStairs, 13, 1, 0, 0, 0, 0, GuardNone, 0, 0, 13, 0, -96, 1178});
          }},
+        {"the way out from room (0, 0) is never walked through", [](DungeonFixture& f) {
+             // A way out by the bottom of the first room, whose south wall has no opening.
+             f.w.exits.push_back({ExitLeave, 13, 0, ExitAny, ExitAny, ExitAny, ExitAny, GuardRoom, 0, 0, 1, 100, 100, 0});
+         }},
         {"the game's room table", [](DungeonFixture& f) {
              f.d.rows[0].by = "640,240";
              f.d.rows[0].screens = "0,0|2,1";

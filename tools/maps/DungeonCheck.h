@@ -677,6 +677,8 @@ private:
                     if (base.it.has[i]) s.it.has[i] = true;
                 reach(s);
                 ++states;
+                if (everSeen.empty()) everSeen.assign(s.seen.size(), 0);
+                for (size_t i = 0; i < s.seen.size(); ++i) everSeen[i] |= s.seen[i];
                 for (int r : s.rooms) allRooms.insert(r);
                 for (int c : s.chests) allChests.insert(c);
                 for (int st : s.stairsUsed) allStairs.insert(st);
@@ -740,19 +742,26 @@ private:
             for (const Door& d : doors)
                 if (d.kind == "boss") bossDoor = true;
             if (bossDoor && !bossOpened) rep.error(z() + "the boss door is never reached with the boss key");
-            // Every way out of the zone is reached.
+            // Every way out of the zone is walked through: the hero gets past its edge of the room.
             for (const ZoneExit& e : W.exits) {
                 if (e.zone != zone || e.kind != ExitLeave) continue;
-                bool ok = true;
-                if (e.guard == GuardRoom) {
-                    ok = false;
-                    for (int r : allRooms)
-                        if (rooms[size_t(r)].x0 == e.guardA && rooms[size_t(r)].y0 == e.guardB) ok = true;
-                }
-                if (!ok) rep.error(z() + "the way out from room " + xy(e.guardA, e.guardB) + " is never reached");
+                bool ok = false;
+                for (int cx = 0; cx < gw && !ok; ++cx)
+                    for (int cy = 0; cy < gh && !ok; ++cy) {
+                        if (everSeen.empty() || !everSeen[size_t(cy) * gw + cx]) continue;
+                        const int x = 8 * cx, y = 8 * cy - 8;
+                        int l, t, r, b;
+                        window(x, y, l, t, r, b);
+                        if (e.guard == GuardRoom && !(l == e.guardA && t == e.guardB)) continue;
+                        ok = e.guard == GuardTopEdge ? y < t + 6 : y > b - 28;
+                    }
+                if (!ok)
+                    rep.error(z() + "the way out" + (e.guard == GuardRoom ? " from room " + xy(e.guardA, e.guardB) : "") +
+                              " is never walked through");
             }
         }
         std::vector<Door> blockDoors;
+        std::vector<unsigned char> everSeen;  // every position reached in any order
 
         // The map screen's compass dots stand in the rooms of their chests, the boss marks in the guardians'.
         void checkMarks() {

@@ -147,8 +147,12 @@ TEST(MapValidation, DungeonCheckerFindsEachFault) {
              f.w.maps[13].tiles[9 * 30 + 8] = 1178;
              f.w.exits.push_back({ExitStairs, 13, 1, 0, 0, 0, 0, GuardNone, 0, 0, 13, 0, -96, 1178});
          }},
-        {"the way out from room (0, 0) is never walked through", [](DungeonFixture& f) {
-             // A way out by the bottom of the first room, whose south wall has no opening.
+        {"the way out from room (320, 0) is never walked through", [](DungeonFixture& f) {
+             // A way out by the bottom of the east room, whose south wall has no opening.
+             f.w.exits.push_back({ExitLeave, 13, 0, ExitAny, ExitAny, ExitAny, ExitAny, GuardRoom, 320, 0, 1, 100, 100, 0});
+         }},
+        {"leads out of the zone", [](DungeonFixture& f) {
+             // A way out by the bottom of the first room, where its door to the south is.
              f.w.exits.push_back({ExitLeave, 13, 0, ExitAny, ExitAny, ExitAny, ExitAny, GuardRoom, 0, 0, 1, 100, 100, 0});
          }},
         {"the game's room table", [](DungeonFixture& f) {

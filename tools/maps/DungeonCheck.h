@@ -758,6 +758,18 @@ private:
                 if (!ok)
                     rep.error(z() + "the way out" + (e.guard == GuardRoom ? " from room " + xy(e.guardA, e.guardB) : "") +
                               " is never walked through");
+                // A door in the wall the way out fires at is never a door: walking into it leaves the zone.
+                for (const Door& d : doors) {
+                    if (d.tmpl != 0 && d.tmpl != 4) continue;
+                    const int wallY = 16 * d.ty;  // the top of the lower room
+                    const bool bottom = e.guard != GuardTopEdge;
+                    int l, t, r, b;
+                    window(16 * d.tx, bottom ? wallY - 1 : wallY, l, t, r, b);
+                    if (e.guard == GuardRoom && !(l == e.guardA && t == e.guardB)) continue;
+                    if ((bottom && b == wallY) || (!bottom && t == wallY))
+                        rep.error(z() + "the " + d.kind + " door at tile " + xy(d.tx, d.ty) +
+                                  " leads out of the zone: the way out of its room fires first");
+                }
             }
         }
         std::vector<Door> blockDoors;

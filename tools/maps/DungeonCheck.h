@@ -830,6 +830,10 @@ private:
         }
         int marks = 0;
 
+        static std::string count(size_t n, const char* one, const char* many) {
+            return std::to_string(n) + " " + (n == 1 ? one : many);
+        }
+
         void summary() {
             int keys = 0;
             for (const Chest& c : chests)
@@ -842,18 +846,21 @@ private:
             }
             std::set<int> floorsSeen;
             for (const Room& r : rooms) floorsSeen.insert(r.floor);
-            std::string s = "zone " + std::to_string(zone) + " (" + placeName(zone) + "): " + std::to_string(rooms.size()) +
-                            " rooms on " + std::to_string(floorsSeen.size()) + " floor" + (floorsSeen.size() == 1 ? "" : "s") +
-                            ", " + std::to_string(allRooms.size()) + " reached from " + std::to_string(seeds.size()) +
-                            " entrance" + (seeds.size() == 1 ? "" : "s") + "; " + std::to_string(chests.size()) + " chests (" +
-                            std::to_string(keys) + " small keys" + (keyDrops.empty() ? "" : " and a key carried by guards") +
-                            "), " + std::to_string(allChests.size() - (keyDrops.empty() ? 0 : 1)) + " reached; " +
-                            std::to_string(keyDoorsOnly) + " key doors" + (keyBlocks.empty() ? "" : " and a key block") + ", " +
-                            std::to_string(shutters) + " puzzle doors, " + std::to_string(cracks) + " cracked walls" +
-                            (bossDoor ? ", a boss door" : "") + "; " + std::to_string(states) + " orders of spending keys, " +
+            const size_t chestsReached = allChests.size() - (keyDrops.empty() ? 0 : 1);
+            std::string s = "zone " + std::to_string(zone) + " (" + placeName(zone) + "): " +
+                            count(rooms.size(), "room", "rooms") + " on " + count(floorsSeen.size(), "floor", "floors") +
+                            ", " + std::to_string(allRooms.size()) + " reached from " +
+                            count(seeds.size(), "entrance", "entrances") + "; " + count(chests.size(), "chest", "chests") +
+                            " (" + count(size_t(keys), "small key", "small keys") +
+                            (keyDrops.empty() ? "" : " and a key carried by guards") + "), " +
+                            std::to_string(chestsReached) + " reached; " +
+                            count(size_t(keyDoorsOnly), "key door", "key doors") + (keyBlocks.empty() ? "" : " and a key block") +
+                            ", " + count(size_t(shutters), "puzzle door", "puzzle doors") + ", " +
+                            count(size_t(cracks), "cracked wall", "cracked walls") + (bossDoor ? ", a boss door" : "") + "; " +
+                            count(size_t(states), "order of spending keys", "orders of spending keys") + ", " +
                             (deadEnds ? std::to_string(deadEnds) + " lock the player out" : std::string("none locks the player out")) +
-                            "; " + std::to_string(allStairs.size()) + " staircases taken" +
-                            (marks ? "; " + std::to_string(marks) + " compass marks agree" : "");
+                            "; " + count(allStairs.size(), "staircase", "staircases") + " taken" +
+                            (marks ? "; " + count(size_t(marks), "compass mark agrees", "compass marks agree") : "");
             rep.lines.push_back(s);
         }
     };

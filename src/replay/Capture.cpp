@@ -116,6 +116,8 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
     else
         std::fprintf(f, "  \"room\": [0, 0, 0, 0],\n");
     std::fprintf(f, "  \"map\": [%d, %d],\n", terrain ? terrain->getWidth() : 0, terrain ? terrain->getHeight() : 0);
+    // The floor of the room the hero is in (0 the entrance floor of a dungeon).
+    std::fprintf(f, "  \"floor\": %d,\n", terrain ? terrain->getFloor() : 0);
     if (joueur) {
         std::fprintf(f,
                      "  \"hero\": {\"x\": %d, \"y\": %d, \"direction\": %d, \"action\": %d, \"life\": %d, "

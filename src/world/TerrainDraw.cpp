@@ -5,6 +5,7 @@
 
 #include "game/Partie.h"
 #include "shell/Plateforme.h"
+#include "world/RoomLayout.h"
 #include "world/Terrain.h"
 
 namespace {
@@ -352,20 +353,5 @@ void Terrain::overlayIris(SDL_Surface* screen) {
 }
 
 int Terrain::getFloor() const {
-    const int L = roomLeft, T = roomTop;
-    switch (partie ? partie->getZone() : 0) {
-    case 12: return L >= 1280 ? -1 : 0;
-    case 14: return L >= 2560 ? 1 : 0;
-    case 15: return L >= 3200 ? 2 : L >= 1600 ? 1 : 0;
-    case 16: return L >= 960 ? -2 : L >= 320 ? -1 : 0;
-    case 17: return (T < 480 && L < 960) ? 1 : 0;
-    case 18: return L >= 1600 ? 1 : 0;
-    case 20:
-        if (L < 1600) return (L == 640 && T >= 1200) ? 1 : 0;
-        if (L >= 1920 && L < 2560 && T >= 720 && T < 1200) return -1;
-        return -2;
-    case 22: return (L == 640 && T >= 240 && T <= 720) ? 0 : -1;
-    case 23: return (L == 0 && T == 0) ? 0 : -1;
-    default: return 0;
-    }
+    return RoomLayout::floorOf(partie ? partie->getZone() : 0, roomLeft, roomTop);
 }

@@ -10,6 +10,7 @@
 #include "audio/Audio.h"
 #include "game/Partie.h"
 #include "player/Joueur.h"
+#include "world/RoomLayout.h"
 #include "world/Terrain.h"
 
 namespace {
@@ -317,43 +318,7 @@ void Terrain::roomScrollFrame() {
 }
 
 void Terrain::mergeRoom(int zone, int& left, int& top, int& right, int& bottom) {
-    const int l = left, t = top;
-    switch (zone) {
-    case 12:
-        if ((l == 320 || l == 640) && (t == 0 || t == 960)) {
-            left = 320;
-            right = 960;
-        } else if (l >= 320 && l <= 640 && t >= 240 && t <= 720) {
-            left = 320;
-            top = 240;
-            right = 960;
-            bottom = 960;
-        } else if (l >= 1600 && l <= 1920) {
-            if (t >= 240 && t <= 480) {
-                left = 1600;
-                top = 240;
-                right = 2240;
-                bottom = 720;
-            } else if (t == 720) {
-                left = 1600;
-                right = 2240;
-            } else if (t == 0) {
-                left = 1760;
-                right = 2080;
-            }
-        }
-        break;
-    case 19:
-        if ((l == 320 || l == 640) && (t == 960 || t == 1200)) {
-            left = 320;
-            top = 960;
-            right = 960;
-            bottom = 1440;
-        }
-        break;
-    default:
-        break;
-    }
+    RoomLayout::merge(zone, left, top, right, bottom);
 }
 
 void Terrain::computeRoom(int zone) {

@@ -93,7 +93,7 @@ const ZoneExit kExits[] = {
     {ExitEdge, 10, EdgeRight, A, A, A, A, GuardNone, 0, 0, 11, 8, 0, 3},
     // Zone 11: the secret wood; the hidden temple behind a cracked cliff, the cave to the dark land.
     {ExitEdge, 11, EdgeLeft, A, A, A, A, GuardNone, 0, 0, 10, -8, 0, 2},
-    {ExitDoor, 11, 0, 496, 153, 511, 183, GuardNone, 0, 0, 19, 472, 1160, 0},
+    {ExitDoor, 11, 0, 496, 153, 511, 183, GuardNone, 0, 0, 19, 632, 1384, 0},
     {ExitDoor, 11, 0, 208, 505, 223, 535, GuardNone, 0, 0, 23, 792, 440, 0},
     // Zone 12: dungeon 1; floors lie side by side, 1280 pixels apart.
     {ExitLeave, 12, 0, A, A, A, A, GuardRoom, 320, 960, 1, 792, 328, 0},
@@ -126,6 +126,15 @@ const ZoneExit kExits[] = {
     {ExitLeave, 20, 0, A, A, A, A, GuardRoom, 640, 960, 9, 1032, 360, 0},
     {ExitLeave, 20, 0, A, A, A, A, GuardRoom, 0, 960, 9, 936, 368, 0},
     {ExitLeave, 20, 0, A, A, A, A, GuardRoom, 1280, 0, 9, 1184, 360, 0},
+    // Its stairs join single rooms of its four floors, each pair with a jump of its own.
+    {ExitStairs, 20, 1, 0, 0, 0, 0, GuardRoom, 1280, 720, 20, 640, 16, 2244},    // to the cellars
+    {ExitStairs, 20, 0, 0, 0, 0, 0, GuardRoom, 1920, 720, 20, -640, -16, 2243},
+    {ExitStairs, 20, 1, 0, 0, 0, 0, GuardRoom, 2240, 960, 20, 0, 256, 2244},     // cellars to dungeons
+    {ExitStairs, 20, 0, 0, 0, 0, 0, GuardRoom, 2240, 1200, 20, 0, -256, 2243},
+    {ExitStairs, 20, 1, 0, 0, 0, 0, GuardRoom, 1280, 0, 20, 320, 256, 2244},     // stairway landing to dungeons
+    {ExitStairs, 20, 0, 0, 0, 0, 0, GuardRoom, 1600, 240, 20, -320, -256, 2243},
+    {ExitStairs, 20, 0, 0, 0, 0, 0, GuardRoom, 960, 1200, 20, -320, 224, 2243},  // up the tower
+    {ExitStairs, 20, 1, 0, 0, 0, 0, GuardRoom, 640, 1440, 20, 320, -224, 2244},
     // Zone 21: the home; its door is the bottom of the room.
     {ExitLeave, 21, 0, A, A, A, A, GuardHeroYAtLeast, 213, 0, 1, 472, 584, 0},
     // Zones 22 and 23: the caves.

@@ -77,6 +77,65 @@ class MapBuildTest(unittest.TestCase):
             self.assertEqual(sizes[z], size, z)
         for z in range(28, 45):
             self.assertEqual(sizes[z][1], 240, z)
+        # The dungeons: floors side by side as the stairs and the floor rules say, and never
+        # more than the 16 x 10 rooms of the visited-room table.
+        dungeons = {12: (2560, 1200), 13: (2240, 1440), 14: (5120, 1920), 15: (4800, 960), 16: (2880, 960),
+                    17: (2240, 2160), 18: (3200, 1200), 19: (1280, 1920), 20: (2880, 1680), 22: (960, 960),
+                    23: (960, 960), 24: (320, 240), 25: (320, 240), 26: (320, 240), 27: (320, 240)}
+        for z, size in dungeons.items():
+            self.assertEqual(sizes[z], size, z)
+            self.assertLessEqual(size[0], 5120, z)
+            self.assertLessEqual(size[1], 2400, z)
+
+    def test_dungeon_maps_are_what_their_room_plans_build(self):
+        # The TMX sources of the dungeons are written from their room plans: rebuilt, they match.
+        with tempfile.TemporaryDirectory() as d:
+            subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "tools", "maps", "dungeon.py"), "--out", d],
+                           check=True, stdout=subprocess.DEVNULL)
+            for name in sorted(os.listdir(d)):
+                with open(os.path.join(d, name), "rb") as a, open(os.path.join(mapslib.MAPS_DIR, name), "rb") as b:
+                    self.assertEqual(a.read(), b.read(), name + " is not what tools/maps/dungeon.py writes")
+
+    def test_dungeon_plans_have_a_cell_per_room(self):
+        from PIL import Image
+        import io
+        rows = [line.rstrip("\n").split("\t") for line in open(os.path.join(mapslib.MAPS_DIR, "dungeon-rows.tsv"))
+                if not line.startswith("#") and not line.startswith("zone\t")]
+        plans = {(int(r[0]), int(r[4])): tuple(int(v) for v in r[8].split(",")) for r in rows if r[1] == "plan"}
+        self.assertEqual(sorted({z for z, _ in plans}), list(range(12, 21)))
+        for (zone, floor), (u, v) in sorted(plans.items()):
+            rooms = [(int(r[2]), int(r[3])) + tuple(int(x) for x in r[6].split(",")) for r in rows
+                     if r[1] == "room" and int(r[0]) == zone and int(r[4]) == floor]
+            cells = set()
+            for (x0, y0, x1, y1) in rooms:
+                for c in range(x0 // 320, (x1 + 319) // 320):
+                    for rr in range(y0 // 240, (y1 + 239) // 240):
+                        cells.add((c - u, rr - v))
+            self.assertTrue(rooms, (zone, floor))
+            self.assertGreaterEqual(min(c for c, _ in cells), 0, (zone, floor))
+            self.assertGreaterEqual(min(r for _, r in cells), 0, (zone, floor))
+            size = (16 * (max(c for c, _ in cells) + 1), 16 * (max(r for _, r in cells) + 1))
+            pics = {}
+            for look in ("d", "nd"):
+                name = os.path.join("images", "carte", "%s%de%d.png" % (look, zone - 11, floor))
+                self.assertIn(name, self.first)
+                pics[look] = Image.open(io.BytesIO(self.first[name])).convert("RGB")
+                self.assertEqual(pics[look].size, size, name)
+            for c in range(size[0] // 16):
+                for r in range(size[1] // 16):
+                    centre = (16 * c + 8, 16 * r + 8)
+                    lit, dark = pics["d"].getpixel(centre), pics["nd"].getpixel(centre)
+                    if (c, r) in cells:
+                        # a room half a screen off the grid covers half of each of its two cells
+                        box = (16 * c, 16 * r, 16 * c + 16, 16 * r + 16)
+                        lits = [p for p in pics["d"].crop(box).getdata() if p != (0, 0, 255)]
+                        darks = [p for p in pics["nd"].crop(box).getdata() if p != (0, 0, 255)]
+                        self.assertGreaterEqual(len(lits), 60, (zone, floor, c, r))
+                        self.assertLess(sum(map(sum, darks)) / len(darks), sum(map(sum, lits)) / len(lits),
+                                        "the unvisited look is darker %s" % ((zone, floor, c, r),))
+                    elif not any(x0 % 320 for (x0, _, _, _) in rooms):
+                        self.assertEqual(lit, (0, 0, 255), (zone, floor, c, r))
+                        self.assertEqual(dark, (0, 0, 255), (zone, floor, c, r))
 
     def test_world_map_is_the_screen_size_in_palette_colours(self):
         from PIL import Image

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../tools/maps/DungeonCheck.h"
 #include "../../tools/maps/MapCheck.h"
 
 namespace {
@@ -40,7 +41,140 @@ TEST(MapValidation, BuiltMapsPassEveryCheckAndTheGameCanBeFinished) {
     EXPECT_EQ(w.maps.at(21).info(15, 10), 1);
     w.checkStatic(r);
     w.checkWalk(r);
+    // Every dungeon, cave and fountain, walked from its entrances.
+    mapcheck::Dungeons d;
+    ASSERT_TRUE(d.load(std::string(QUELVANE_SOURCE_DIR) + "/content/maps/dungeon-rows.tsv",
+                       std::string(QUELVANE_SOURCE_DIR) + "/content/maps/door-templates.tsv", r));
+    for (int z = 12; z <= 27; ++z) {
+        if (z == 21) continue;
+        EXPECT_TRUE(w.hasMap(z)) << z;
+        d.check(w, z, r);
+    }
     EXPECT_TRUE(r.errors.empty()) << joined(r.errors) << joined(r.lines);
+}
+
+// A small dungeon of three rooms: (0, 0) with the entrance and a small key,
+// (1, 0) east of it behind a key door, (0, 1) south of it behind another key
+// door with a second key. Opening the east door first spends the only key on
+// an empty room and shuts the player out of the south.
+struct DungeonFixture {
+    World w;
+    mapcheck::Dungeons d;
+    DungeonFixture() {
+        MapData m;
+        m.zone = 13;
+        m.w = 640; m.h = 480; m.tw = 40; m.th = 30;
+        m.tiles.assign(1200, 0); m.upper.assign(1200, 0); m.infos.assign(1200, 0);
+        m.cells.assign(4800, 1);
+        for (int c = 0; c < 2; ++c)
+            for (int r = 0; r < 2; ++r)
+                for (int cx = 40 * c + 4; cx < 40 * c + 36; ++cx)
+                    for (int cy = 30 * r + 4; cy < 30 * r + 26; ++cy) m.setCell(cx, cy, 0);
+        // East key door between (0, 0) and (1, 0), anchor (20, 7): key tiles and their half cells.
+        m.tiles[18 * 30 + 7] = 1141; m.tiles[21 * 30 + 7] = 1146;
+        for (int cy : {14, 15}) m.setCell(36, cy, 0), m.setCell(43, cy, 0);
+        // South key door between (0, 0) and (0, 1), anchor (9, 15).
+        m.tiles[9 * 30 + 16] = 1132; m.tiles[10 * 30 + 16] = 1133;
+        m.tiles[9 * 30 + 13] = 1134; m.tiles[10 * 30 + 13] = 1135;
+        for (int cx : {19, 20}) m.setCell(cx, 26, 0), m.setCell(cx, 33, 0);
+        w.maps[13] = m;
+        w.exits = {{ExitDoor, 1, 0, 100, 100, 115, 115, GuardNone, 0, 0, 13, 152, 120, 0}};
+        auto row = [&](const char* what, int x, int y, int v, const char* kind, const char* by, const char* flag,
+                       const char* screens) {
+            mapcheck::DungeonRow r;
+            r.zone = 13; r.what = what; r.x = x; r.y = y; r.value = v; r.kind = kind; r.by = by; r.flag = flag;
+            r.screens = screens;
+            d.rows.push_back(r);
+        };
+        row("room", 0, 0, 0, "start", "320,240", "-", "0,0|1,1");
+        row("room", 320, 0, 0, "east", "640,240", "-", "1,0|1,1");
+        row("room", 0, 240, 0, "south", "320,480", "-", "0,1|1,1");
+        row("door", 20, 7, 1, "key", "key", "3", "0,0|1,0|-");
+        row("door", 9, 15, 0, "key", "key", "4", "0,0|0,1|-");
+        chest(5, 4, "0");
+        chest(5, 19, "1");
+        mapcheck::DoorTemplate t0, t1;
+        t0.cx = 1; t0.cy = -3; t0.w = 2; t0.h = 7;
+        t1.cx = -3; t1.cy = 0; t1.w = 7; t1.h = 2;
+        d.templates[{13, 0}] = t0;
+        d.templates[{13, 1}] = t1;
+    }
+    void chest(int tx, int ty, const char* flag) {
+        w.maps[13].tiles[size_t(tx) * 30 + ty] = 303;
+        for (int q = 0; q < 4; ++q) w.maps[13].setCell(2 * tx + (q & 1), 2 * ty + (q >> 1), 1);
+        mapcheck::DungeonRow r;
+        r.zone = 13; r.what = "chest"; r.x = 16 * tx; r.y = 16 * ty; r.value = 70; r.kind = "key"; r.by = "-";
+        r.flag = flag; r.screens = "-";
+        d.rows.push_back(r);
+    }
+    std::vector<std::string> errors() {
+        Report r;
+        d.check(w, 13, r);
+        return r.errors;
+    }
+};
+
+TEST(MapValidation, DungeonCheckerCountsKeysInEveryOrder) {
+    {
+        DungeonFixture f;
+        const std::string all = joined(f.errors());
+        EXPECT_NE(all.find("the small keys can lock the player out"), std::string::npos) << all;
+    }
+    {
+        // A key in the east room gives the spent key back: no order shuts anything.
+        DungeonFixture f;
+        f.chest(25, 7, "2");
+        EXPECT_TRUE(f.errors().empty()) << joined(f.errors());
+    }
+}
+
+TEST(MapValidation, DungeonCheckerFindsEachFault) {
+    struct Case {
+        const char* fault;
+        void (*make)(DungeonFixture&);
+    };
+    const Case cases[] = {
+        {"is never reached", [](DungeonFixture& f) {
+             // The south door's leaf without its half cells: no one touches it from either side.
+             f.w.maps[13].setCell(19, 26, 1); f.w.maps[13].setCell(20, 26, 1);
+             f.w.maps[13].setCell(19, 33, 1); f.w.maps[13].setCell(20, 33, 1);
+         }},
+        {"is not one the game opens that way", [](DungeonFixture& f) { f.w.maps[13].tiles[18 * 30 + 7] = 1058; }},
+        {"no template of kind 1", [](DungeonFixture& f) { f.d.templates.erase({13, 1}); }},
+        {"is used twice", [](DungeonFixture& f) { f.chest(25, 7, "3"); }},
+        {"land on", [](DungeonFixture& f) {
+             // Stairs under the start whose jump lands inside the wall.
+             f.w.maps[13].tiles[9 * 30 + 8] = 1178;
+             f.w.exits.push_back({ExitStairs, 13, 1, 0, 0, 0, 0, GuardNone, 0, 0, 13, 0, -96, 1178});
+         }},
+        {"the way out from room (320, 0) is never walked through", [](DungeonFixture& f) {
+             // A way out by the bottom of the east room, whose south wall has no opening.
+             f.w.exits.push_back({ExitLeave, 13, 0, ExitAny, ExitAny, ExitAny, ExitAny, GuardRoom, 320, 0, 1, 100, 100, 0});
+         }},
+        {"leads out of the zone", [](DungeonFixture& f) {
+             // A way out by the bottom of the first room, where its door to the south is.
+             f.w.exits.push_back({ExitLeave, 13, 0, ExitAny, ExitAny, ExitAny, ExitAny, GuardRoom, 0, 0, 1, 100, 100, 0});
+         }},
+        {"the game's room table", [](DungeonFixture& f) {
+             f.d.rows[0].by = "640,240";
+             f.d.rows[0].screens = "0,0|2,1";
+         }},
+        {"which holds no such chest", [](DungeonFixture& f) {
+             mapcheck::DungeonRow plan, dot;
+             plan.zone = dot.zone = 13;
+             plan.what = "plan"; plan.value = 0; plan.by = "0,0"; plan.screens = "0,0";
+             dot.what = "dot"; dot.x = 150; dot.y = 60; dot.value = 0; dot.kind = "flag 1";  // falls on (1, 0)
+             f.d.rows.push_back(plan);
+             f.d.rows.push_back(dot);
+             f.chest(25, 7, "2");
+         }},
+    };
+    for (const Case& c : cases) {
+        DungeonFixture f;
+        c.make(f);
+        const std::string all = joined(f.errors());
+        EXPECT_NE(all.find(c.fault), std::string::npos) << c.fault << "\n" << all;
+    }
 }
 
 // A world of two 320 x 240 screens side by side (zones 1 and 2), open ground

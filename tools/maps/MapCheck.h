@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "world/RoomLayout.h"
 #include "world/ZoneExits.h"
 
 namespace mapcheck {
@@ -231,10 +232,46 @@ public:
 
     static bool inBarrier(int zone, int x, int y) { return zone == 9 && x >= 992 && x <= 1071 && y >= 496 && y <= 511; }
 
+    static bool hasRooms(int zone) { return (zone >= 12 && zone <= 20) || (zone >= 22 && zone <= 27); }
+
+    // The room window of the game for a hero at (x, y): the whole map outside
+    // the dungeons and caves, else the screen widened by the room table.
+    static void roomWindow(const MapData& m, int x, int y, int& l, int& t, int& r, int& b) {
+        if (!hasRooms(m.zone)) {
+            l = 0; t = 0; r = m.w; b = m.h;
+            return;
+        }
+        l = x / 320 * 320; t = y / 240 * 240; r = l + 320; b = t + 240;
+        RoomLayout::merge(m.zone, l, t, r, b);
+    }
+
+    // Does the staircase row e send the hero at (x, y) on?
+    static bool stairsFire(const ZoneExit& e, const MapData& m, int x, int y) {
+        if (e.kind != ExitStairs) return false;
+        if (m.tile(x / 16, (y + (e.side == 0 ? 15 : 16)) / 16) != e.direction) return false;
+        int l, t, r, b;
+        roomWindow(m, x, y, l, t, r, b);
+        switch (e.guard) {
+        case GuardRoom: return l == e.guardA && t == e.guardB;
+        case GuardRoomLeftAtMost: return l <= e.guardA;
+        case GuardRoomLeftAbove: return l > e.guardA;
+        case GuardRoomTopIs: return t == e.guardA;
+        case GuardRoomTopIsNot: return t != e.guardA;
+        case GuardRoomLeftIs: return l == e.guardA;
+        case GuardRoomLeftIsNot: return l != e.guardA;
+        default: return true;
+        }
+    }
+
     // Does the exit row fire with the hero at (x, y) in map m?
     static bool fires(const ZoneExit& e, const MapData& m, int x, int y) {
         auto in = [](int v, int lo, int hi) { return (lo == ExitAny || v >= lo) && (hi == ExitAny || v <= hi); };
+        int rl, rt, rr, rb;
+        roomWindow(m, x, y, rl, rt, rr, rb);
+        (void)rr;
+        if (e.guard == GuardRoom && !(rl == e.guardA && rt == e.guardB)) return false;
         switch (e.guard) {
+        case GuardRoom: break;
         case GuardHeroYAtLeast: if (y < e.guardA) return false; break;
         case GuardHeroXBelow: if (x >= e.guardA) return false; break;
         case GuardHeroXAtLeast: if (x < e.guardA) return false; break;
@@ -250,7 +287,7 @@ public:
             default: return y > m.h - 28 && in(x, e.x0, e.x1);
             }
         case ExitDoor: return in(x, e.x0, e.x1) && in(y, e.y0, e.y1);
-        case ExitLeave: return e.guard == GuardTopEdge ? y < 6 : y > m.h - 28;
+        case ExitLeave: return e.guard == GuardTopEdge ? y < rt + 6 : y > rb - 28;
         default: return false;
         }
     }
@@ -328,7 +365,8 @@ public:
         r.zones.insert(21);
         auto seedPlace = [&](int zone, int ax, int ay) {
             r.zones.insert(zone);
-            if (open.count(zone)) { work.push_back({zone, ax, ay}); return; }
+            // The dungeons are walked on their own (DungeonCheck.h); here they count as done or not.
+            if (open.count(zone) && !(zone >= 12 && zone <= 20)) { work.push_back({zone, ax, ay}); return; }
             // A place without a map: back out through the way in, or every way once it is done.
             const bool done = placeDone(zone, it);
             for (const ZoneExit* l : leavesOf(zone)) {
@@ -399,6 +437,14 @@ public:
             for (size_t k = 0; k < exits.size(); ++k) {
                 const ZoneExit& e = exits[k];
                 if (e.zone != m.zone) continue;
+                if (e.kind == ExitStairs) {
+                    for (const auto& p : fresh)
+                        if (stairsFire(e, m, p.first, p.second)) {
+                            r.rowsFired.insert(int(k));
+                            work.push_back({m.zone, p.first + e.tx, p.second + e.ty});
+                        }
+                    continue;
+                }
                 for (const auto& p : fresh) {
                     if (!fires(e, m, p.first, p.second)) continue;
                     r.rowsFired.insert(int(k));
@@ -583,7 +629,7 @@ public:
         // What stays out of reach with everything.
         for (size_t k = 0; k < exits.size(); ++k) {
             const ZoneExit& e = exits[k];
-            if (!hasMap(e.zone) || before.rowsFired.count(int(k))) continue;
+            if (!hasMap(e.zone) || before.rowsFired.count(int(k)) || (e.zone >= 12 && e.zone <= 20)) continue;
             if (e.guard != GuardNone && e.guard != GuardHeroYAtLeast && e.guard != GuardHeroXBelow &&
                 e.guard != GuardHeroXAtLeast && e.guard != GuardTopEdge)
                 continue;

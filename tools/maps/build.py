@@ -4,6 +4,9 @@
 
     DIR/map/carte<N>.map         one per zone, the game's plain-text format
     DIR/images/carte/monde.png   the world map, one pixel per tile
+    DIR/images/carte/dNeF.png    the plan of floor F of dungeon N (zone N + 11), one
+                                 16 x 16 cell per room, from content/maps/dungeon-rows.tsv
+    DIR/images/carte/ndNeF.png   the same plan in the darker look of rooms not yet visited
 
 and refreshes the editor tilesets in content/maps/tilesets/ (motifs1.tsx,
 motifs2.tsx from the tile catalogue and sheets; pass.tsx and info.tsx with
@@ -195,6 +198,94 @@ def world_map(zones, palette):
     return png_bytes(img)
 
 
+# The colours of each dungeon's plan (palette names): room, its rim, the darker
+# room not yet visited and its rim, the doors and stairs.
+PLAN_COLOURS = {
+    12: ("grass", "moss", "moss", "mud"), 13: ("aqua", "sea", "sea", "indigo"),
+    14: ("mist", "stone", "stone", "ash"), 15: ("sand", "bronze", "bronze", "bark"),
+    16: ("orchid", "violet", "violet", "plum"), 17: ("ember", "blood", "blood", "plum"),
+    18: ("frost", "sky", "sky", "azure"), 19: ("sun", "olive", "olive", "mud"),
+    20: ("rose", "blood", "blood", "plum"),
+}
+
+
+def palette_by_name():
+    out = {}
+    with open(os.path.join(ROOT, "content", "palette.txt"), encoding="utf-8") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) >= 3 and not line.startswith("#"):
+                h = parts[2]
+                out[parts[1]] = (int(h[0:2], 16), int(h[2:4], 16), int(h[4:6], 16))
+    return out
+
+
+def read_rows(path):
+    rows = []
+    if not os.path.exists(path):
+        return rows
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or line.startswith("zone\t"):
+                continue
+            c = line.rstrip("\n").split("\t")
+            if len(c) >= 9:
+                rows.append(c)
+    return rows
+
+
+def dungeon_plans(rows):
+    """The plan pictures of every dungeon floor: each room a rounded block over
+    its cells, doors as bridges across the rims, stairs as a light mark."""
+    from PIL import Image, ImageDraw
+    pal = palette_by_name()
+    out = {}
+    for zone in sorted(PLAN_COLOURS):
+        zrows = [c for c in rows if int(c[0]) == zone]
+        plans = {int(c[4]): tuple(int(v) for v in c[8].split(",")) for c in zrows if c[1] == "plan"}
+        rooms = []
+        for c in zrows:
+            if c[1] != "room":
+                continue
+            x1, y1 = (int(v) for v in c[6].split(","))
+            rooms.append((int(c[2]), int(c[3]), x1, y1, int(c[4])))
+        for floor, (u, v) in sorted(plans.items()):
+            mine = [r for r in rooms if r[4] == floor]
+            if not mine:
+                continue
+            cols = max((r[2] + 319) // 320 for r in mine) - u
+            rws = max((r[3] + 239) // 240 for r in mine) - v
+            room, rim, dark, dark_rim = (pal[n] for n in PLAN_COLOURS[zone])
+            for look, (fill, edge) in (("d", (room, rim)), ("nd", (dark, dark_rim))):
+                img = Image.new("RGB", (16 * cols, 16 * rws), (0, 0, 255))
+                d = ImageDraw.Draw(img)
+                for (x0, y0, x1, y1, _) in mine:
+                    # a cell is 320 x 240 pixels of the map; rooms off the grid keep their place
+                    a0, b0 = x0 * 16 // 320 - 16 * u, y0 * 16 // 240 - 16 * v
+                    a1, b1 = x1 * 16 // 320 - 16 * u - 1, y1 * 16 // 240 - 16 * v - 1
+                    d.rectangle((a0 + 1, b0 + 1, a1 - 1, b1 - 1), fill=edge)
+                    d.rectangle((a0 + 2, b0 + 2, a1 - 2, b1 - 2), fill=fill)
+                for c in zrows:
+                    if c[1] == "door" and c[5] != "crack":
+                        tx, ty, kind = int(c[2]), int(c[3]), int(c[4])
+                        if kind == 0:
+                            px, py = 16 * tx * 16 // 320 - 16 * u, 16 * ty * 16 // 240 - 16 * v
+                            if 0 <= px < 16 * cols and 0 <= py < 16 * rws and 16 * ty >= v * 240:
+                                d.rectangle((px - 1, py - 2, px + 2, py + 1), fill=fill)
+                        else:
+                            px, py = 16 * tx * 16 // 320 - 16 * u, 16 * ty * 16 // 240 - 16 * v
+                            if 0 <= px < 16 * cols and 0 <= py < 16 * rws:
+                                d.rectangle((px - 2, py - 1, px + 1, py + 1), fill=fill)
+                    elif c[1] == "stairs":
+                        sx, sy = int(c[2]), int(c[3])
+                        px, py = sx * 16 // 320 - 16 * u, sy * 16 // 240 - 16 * v
+                        if 0 <= px < 16 * cols and 0 <= py < 16 * rws and any(
+                                r[0] <= sx < r[2] and r[1] <= sy < r[3] for r in mine):
+                            d.rectangle((px, py, px + 1, py + 1), fill=pal["white"] if look == "d" else pal["mist"])
+                out["%s%de%d.png" % (look, zone - 11, floor)] = png_bytes(img)
+    return out
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", default=os.path.join(ROOT, "data"))
@@ -218,7 +309,10 @@ def main():
         write_if_changed(os.path.join(args.out, "map", "carte%d.map" % z.number), map_text(z, cat))
     write_if_changed(os.path.join(args.out, "images", "carte", "monde.png"),
                      world_map({n: zones[n] for n in OVERWORLD if n in zones}, palette))
-    print("maps: %d zones written to %s" % (len(zones), os.path.join(args.out, "map")))
+    plans = dungeon_plans(read_rows(os.path.join(args.maps, "dungeon-rows.tsv")))
+    for name, data in sorted(plans.items()):
+        write_if_changed(os.path.join(args.out, "images", "carte", name), data)
+    print("maps: %d zones written to %s, %d dungeon plans" % (len(zones), os.path.join(args.out, "map"), len(plans)))
 
 
 if __name__ == "__main__":

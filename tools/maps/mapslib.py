@@ -26,7 +26,9 @@ OVERWORLD = list(range(1, 12))
 ORIGINS = {1: (0, 0), 2: (-5, 3), 3: (-7, 7), 4: (-6, 0), 5: (-13, 0), 6: (0, 5), 7: (-13, 7),
            8: (-8, 3), 9: (-13, 3), 10: (-13, 11), 11: (-5, 11)}
 INTERIORS = [21] + list(range(28, 45))
-ZONES = OVERWORLD + INTERIORS
+DUNGEONS = list(range(12, 21))
+CAVES = list(range(22, 28))
+ZONES = OVERWORLD + DUNGEONS + INTERIORS + CAVES
 
 
 class Catalogue:

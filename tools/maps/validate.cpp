@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quelvane-validate: checks every built map against the exit table and walks
-// the overworld from the home with the items in the world plan's order.
+// the overworld from the home with the items in the world plan's order; then
+// walks every dungeon, cave and fountain from its entrances (DungeonCheck.h).
 //
-//     quelvane-validate [--data DIR] [--placements FILE]
+//     quelvane-validate [--data DIR] [--placements FILE] [--rows FILE] [--templates FILE]
 //
 // Prints the walk (what each item opens) and every fault; exits 1 on a fault,
 // 2 when DIR/map holds no map at all (run from the wrong folder, or the data
@@ -12,13 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "DungeonCheck.h"
 #include "MapCheck.h"
 
 int main(int argc, char** argv) {
     std::string data = "data", placements = "content/maps/placements.tsv";
+    std::string rows = "content/maps/dungeon-rows.tsv", templates = "content/maps/door-templates.tsv";
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--data")) data = argv[i + 1];
         else if (!std::strcmp(argv[i], "--placements")) placements = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--rows")) rows = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--templates")) templates = argv[i + 1];
     }
     std::vector<int> zones;
     for (int z = 1; z <= 44; ++z) zones.push_back(z);
@@ -39,6 +44,14 @@ int main(int argc, char** argv) {
     world.checkWalk(rep);
     std::printf("\nThe walk from the home, item by item:\n");
     for (const std::string& l : rep.lines) std::printf("  %s\n", l.c_str());
+    mapcheck::Report drep;
+    mapcheck::Dungeons dungeons;
+    if (dungeons.load(rows, templates, drep))
+        for (int z = 12; z <= 27; ++z)
+            if (z != 21 && world.hasMap(z)) dungeons.check(world, z, drep);
+    std::printf("\nThe dungeons, caves and fountains, each walked from its entrances:\n");
+    for (const std::string& l : drep.lines) std::printf("  %s\n", l.c_str());
+    rep.errors.insert(rep.errors.end(), drep.errors.begin(), drep.errors.end());
     if (rep.errors.empty()) {
         std::printf("\nno faults\n");
         return 0;

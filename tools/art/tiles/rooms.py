@@ -68,7 +68,7 @@ D7 = dict(door_fixed(1959, 1987), stairs_up=1989, stairs_down=1995,
           pit_nw=1997, pit_n=1998, pit_ne=1999, pit_w=2000, pit_c=2001, pit_e=2002,
           pit_sw=2003, pit_s=2004, pit_se=2005)
 D8 = dict(door_fixed(2093, 2133))
-D9 = dict(door_fixed(2225, 2265), floor=2304, **crack_v_fixed(2388))
+D9 = dict(door_fixed(2225, 2265), floor=2304, stairs_up=2243, stairs_down=2244, **crack_v_fixed(2388))
 
 THEMES = [
     Theme("d1", 1040, 1200, wall=(C.slate, C.moss, C.olive), face=(C.slate, C.mud, C.moss),
@@ -421,6 +421,11 @@ def pit(th, p):
     m = piece_mask(p, inset=3, amp=0.0, radius=3)
     t = floor_tex(th, "pit")
     t[m] = th.pit[1]
+    # the bottom is not flat black: dust and rubble far below catch a little light
+    for y in range(N):
+        for x in range(N):
+            if m[y, x] and (x * 5 + y * 3) % 11 == 0:
+                t[y, x] = th.pit[0]
     # the far wall going down: its lit top course, two courses of blocks,
     # then it sinks into the dark
     f0, f1, f2 = th.face
@@ -1018,16 +1023,37 @@ def extras_d9(A, add, th):
     for k, id_ in enumerate((2435, 2437, 2439)):
         F.add("d9_sign_%d" % (k + 1), "sign", SOLID, lambda: place(floor_tex(th), sprite("sign"), shadow=th.floor[0]),
               fixed=id_, note="read from below")
-    c = lambda: carpet_tile()
-    add("carpet", "floor", FLOOR, c)
+    def runner():
+        """The middle of a carpet running north and south: no seam where two
+        tiles meet, a diamond of rose every tile down its middle."""
+        t = tile(C.blood)
+        for y in range(N):
+            d = abs(y - 8)
+            for x in (8 - (4 - d), 7 + (4 - d)) if d <= 4 else ():
+                put(t, x, y, C.rose)
+        put(t, 7, 8, C.sun)
+        put(t, 8, 8, C.sun)
+        for y in range(0, N, 2):
+            put(t, 0, y, C.plum)
+            put(t, 15, y + 1, C.plum)
+        return t
+    add("carpet", "floor", FLOOR, runner)
 
     def carpet_edge(side):
-        t = carpet_tile().T.copy() if side in "we" else carpet_tile()
+        t = tile(C.blood)
         fl = floor_tex(th, "ce")
         if side == "w":
             t[:, :3] = fl[:, :3]
+            vline(t, 3, 0, 15, C.sun)
+            vline(t, 4, 0, 15, C.bronze)
+            for y in range(2, N, 4):
+                put(t, 9, y, C.rose)
         if side == "e":
             t[:, 13:] = fl[:, 13:]
+            vline(t, 12, 0, 15, C.sun)
+            vline(t, 11, 0, 15, C.bronze)
+            for y in range(2, N, 4):
+                put(t, 6, y, C.rose)
         return t
     add("carpet_w", "floor", FLOOR, lambda: carpet_edge("w"))
     add("carpet_e", "floor", FLOOR, lambda: carpet_edge("e"))

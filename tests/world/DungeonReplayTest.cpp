@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dungeons played through the replay tool on the built maps: the hero
+// walks in by the temple doors of the overworld, through the first rooms, and
+// up and down stairs; the state files say which zone, room window and floor
+// he is in.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "../support/Replay.h"
+
+namespace {
+
+using replay::Json;
+
+struct Place {
+    int zone;
+    std::array<int, 4> room;
+    int floor;
+};
+
+std::string describe(const Json& s) {
+    if (s.is_null()) return "no state";
+    return "zone " + std::to_string(s["zone"].get<int>()) + " room " + s["room"].dump() + " floor " +
+           std::to_string(s["floor"].get<int>()) + " hero (" + std::to_string(s["hero"]["x"].get<int>()) + ", " +
+           std::to_string(s["hero"]["y"].get<int>()) + ")" + (s["textOpen"].get<bool>() ? " text open" : "") +
+           (s["menuOpen"].get<bool>() ? " menu open" : "");
+}
+
+bool at(const Json& s, const Place& p) {
+    if (s.is_null() || s["scrolling"].get<bool>()) return false;
+    std::array<int, 4> room{};
+    for (int i = 0; i < 4; ++i) room[size_t(i)] = s["room"][size_t(i)].get<int>();
+    return s["zone"].get<int>() == p.zone && room == p.room && s["floor"].get<int>() == p.floor;
+}
+
+// Plays `legs` (a key held for some frames each; "text" waits for the name
+// card of a dungeon and closes it) from a save, recording the state every 4
+// frames, and checks that the hero comes through `places` in that order.
+void play(const replay::SaveRecord& save, const std::vector<std::pair<std::string, int>>& legs,
+          const std::vector<Place>& places) {
+    shelltest::TempDir dir;
+    save.write(dir);
+    replay::Script s;
+    const int first = s.loadGame();
+    for (const auto& leg : legs) {
+        if (leg.first == "text") {
+            s.wait(90);  // the iris ends and the one-page card is shown whole
+            s.press();   // which closes it
+            continue;
+        }
+        s.hold({leg.first}, leg.second);
+        s.wait(8);
+    }
+    s.wait(80);  // the last iris or scroll ends
+    for (int f = first; f < s.frame; f += 4) s.at(f, "state s" + std::to_string(f) + ".json");
+    replay::Run r = replay::run(dir, s);
+    ASSERT_TRUE(r.ok()) << r.err;
+    size_t next = 0;
+    std::string seen;
+    for (int f = first; f < s.frame && next < places.size(); f += 4) {
+        const Json st = r.frame(f);
+        if (at(st, places[next])) ++next;
+        if (f % 40 == first % 40) seen += "\n  frame " + std::to_string(f) + ": " + describe(st);
+    }
+    EXPECT_EQ(places.size(), next) << "the hero never reached place " << next << " (zone " << places[next].zone
+                                   << " room " << places[next].room[0] << ", " << places[next].room[1] << " floor "
+                                   << places[next].floor << "); on the way:" << seen;
+}
+
+replay::SaveRecord standing(int zone, int x, int y, int facing) {
+    replay::SaveRecord save;
+    save.zone(zone).at(x, y).facing(facing).sword(1).item(replay::Item::Gloves, 1);
+    return save;
+}
+
+// From the temple doors of the overworld into each dungeon's entrance room,
+// and on through its first open door.
+TEST(DungeonReplay, TheTempleDoorsLeadIntoTheEntranceRoomsAndOnThroughTheFirstDoor) {
+    struct Case {
+        const char* name;
+        int zone, x, y;  // the save: just below the door's trigger, facing up
+        std::vector<std::pair<std::string, int>> legs;
+        std::vector<Place> places;
+    };
+    const std::vector<Case> cases = {
+        {"forest, west door", 1, 464, 322, {{"up", 12}, {"text", 0}, {"up", 200}},
+         {{12, {0, 960, 320, 1200}, 0}, {12, {0, 720, 320, 960}, 0}}},
+        {"forest, east door", 1, 784, 312, {{"up", 12}, {"text", 0}}, {{12, {320, 960, 960, 1200}, 0}}},
+        {"water", 3, 1072, 202, {{"up", 12}, {"text", 0}, {"up", 48}, {"left", 120}},
+         {{13, {640, 720, 960, 960}, 0}, {13, {320, 720, 640, 960}, 0}}},
+        {"mountain, west door", 4, 336, 234, {{"up", 12}, {"text", 0}, {"up", 200}},
+         {{14, {320, 1440, 640, 1680}, 0}, {14, {320, 1200, 640, 1440}, 0}}},
+        {"desert", 5, 480, 154, {{"up", 12}, {"text", 0}, {"up", 48}, {"right", 120}},
+         {{15, {640, 720, 960, 960}, 0}, {15, {960, 720, 1280, 960}, 0}}},
+        {"dark, front door, down the chapel's stairs", 6, 480, 330, {{"up", 12}, {"text", 0}, {"up", 190}},
+         {{16, {0, 480, 320, 720}, 0}, {16, {0, 240, 320, 480}, 0}, {16, {320, 240, 640, 480}, -1}}},
+        {"fire, west gate", 7, 960, 650, {{"up", 12}, {"text", 0}, {"up", 200}},
+         {{17, {640, 1920, 960, 2160}, 0}, {17, {640, 1680, 960, 1920}, 0}}},
+        {"ice", 3, 1072, 554, {{"up", 12}, {"text", 0}, {"up", 48}, {"right", 120}},
+         {{18, {320, 720, 640, 960}, 0}, {18, {640, 720, 960, 960}, 0}}},
+        {"castle, west door", 9, 928, 346, {{"up", 12}, {"text", 0}, {"up", 200}},
+         {{20, {0, 960, 320, 1200}, 0}, {20, {0, 720, 320, 960}, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play(standing(c.zone, c.x, c.y, 0), c.legs, c.places);
+    }
+}
+
+// The stairs between floors: each lands the hero in the room of the other
+// floor that the map screen shows, with the floor label's floor.
+TEST(DungeonReplay, StairsChangeTheFloor) {
+    struct Case {
+        const char* name;
+        int zone, x, y, facing;
+        const char* key;
+        Place from, to;
+    };
+    const std::vector<Case> cases = {
+        {"forest, down to the root cellar", 12, 240, 370, 1, "down", {12, {0, 240, 320, 480}, 0},
+         {12, {1280, 240, 1600, 480}, -1}},
+        {"mountain, up from the stair landing", 14, 464, 580, 0, "up", {14, {320, 480, 640, 720}, 0},
+         {14, {2880, 480, 3200, 720}, 1}},
+        {"desert, up the stair of the dunes", 15, 1424, 840, 0, "up", {15, {1280, 720, 1600, 960}, 0},
+         {15, {2880, 720, 3200, 960}, 1}},
+        {"fire, up the stair of ash", 17, 1104, 1800, 0, "up", {17, {960, 1680, 1280, 1920}, 0},
+         {17, {320, 240, 640, 480}, 1}},
+        {"ice, up the stair of frost", 18, 464, 600, 0, "up", {18, {320, 480, 640, 720}, 0},
+         {18, {1920, 480, 2240, 720}, 1}},
+        {"castle, down from the stairway landing", 20, 1344, 80, 1, "down", {20, {1280, 0, 1600, 240}, 0},
+         {20, {1600, 240, 1920, 480}, -2}},
+        {"lake cave, up to the east gallery", 22, 144, 840, 0, "up", {22, {0, 720, 320, 960}, -1},
+         {22, {640, 720, 960, 960}, 0}},
+        {"dark land cave, up to the shrine", 23, 384, 840, 0, "up", {23, {320, 720, 640, 960}, -1},
+         {23, {0, 0, 320, 240}, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::string, int>> legs;
+        if (c.zone <= 20) legs.push_back({"text", 0});
+        legs.push_back({c.key, 16});
+        play(standing(c.zone, c.x, c.y, c.facing), legs, {c.from, c.to});
+    }
+}
+
+// The great hall of the hidden temple spans four screens; its east door leads
+// on to the east cloister.
+TEST(DungeonReplay, TheHiddenTemplesGreatHallIsOneRoom) {
+    play(standing(19, 632, 1384, 0), {{"text", 0}, {"up", 40}, {"right", 160}},
+         {{19, {320, 960, 960, 1440}, 0}, {19, {960, 1200, 1280, 1440}, 0}});
+}
+
+}  // namespace

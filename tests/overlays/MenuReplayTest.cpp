@@ -83,10 +83,11 @@ void drawMenu(replay::Picture& pic, const MenuSheets& sheets, int o, bool lanter
 
 }  // namespace
 
-// Half slid in and fully in, with and without the lantern: the windows are
-// the border sheet's tiles, the status lines in the game's font (without the
-// lantern there is no magic line and STRENGTH moves up to y 60), the heart
-// window shows the one-piece picture for 5 pieces, the time reads 01:02:03.
+// Half slid in, fully in and half out again, with and without the lantern:
+// the windows are the border sheet's tiles, the status lines in the game's
+// font (without the lantern there is no magic line and STRENGTH moves up to
+// y 60), the heart window shows the one-piece picture for 5 pieces, the time
+// reads 01:02:03.
 TEST(MenuReplay, WindowsHalfAndFullySlidInShowTheRecord) {
     MenuSheets sheets;
     if (!sheets.load()) GTEST_SKIP() << "no menu pictures built";
@@ -108,6 +109,11 @@ TEST(MenuReplay, WindowsHalfAndFullySlidInShowTheRecord) {
         s.at(opened + 4, "shot half.png");  // drawn at slide 100
         s.at(opened + 7, "state full.json");
         s.at(opened + 8, "shot full.png");
+        s.wait(6);
+        const int closed = s.frame;
+        s.press();
+        s.at(closed + 3, "state out.json");
+        s.at(closed + 4, "shot out.png");   // on its way out, at slide 100 again
         s.wait(10);
         replay::Run r = replay::run(dir, s);
         ASSERT_TRUE(r.ok()) << r.err;
@@ -115,9 +121,13 @@ TEST(MenuReplay, WindowsHalfAndFullySlidInShowTheRecord) {
         ASSERT_EQ(200, r.state("full.json")["menuSlide"].get<int>());
         EXPECT_TRUE(r.state("half.json")["frozen"].get<bool>());
 
-        replay::Picture world, half, full;
-        ASSERT_TRUE(world.load(r.file("world.png")) && half.load(r.file("half.png")) && full.load(r.file("full.png")));
-        for (const auto& shot : {std::make_pair(&half, 100), std::make_pair(&full, 0)}) {
+        ASSERT_EQ(100, r.state("out.json")["menuSlide"].get<int>());
+        EXPECT_TRUE(r.state("out.json")["frozen"].get<bool>());
+
+        replay::Picture world, half, full, out;
+        ASSERT_TRUE(world.load(r.file("world.png")) && half.load(r.file("half.png")) && full.load(r.file("full.png")) &&
+                    out.load(r.file("out.png")));
+        for (const auto& shot : {std::make_pair(&half, 100), std::make_pair(&full, 0), std::make_pair(&out, 100)}) {
             const int o = shot.second;
             replay::Picture expected = world;
             drawMenu(expected, sheets, o, lantern);

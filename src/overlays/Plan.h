@@ -26,7 +26,7 @@ public:
     int getShownFloor() const { return shownFloor; }
     SDL_Surface* getPicture() const { return picture; }
 
-    // The tables the screen is drawn from, for the tests and the tools.
+    // The tables the screen is drawn from (the tests read them too).
     struct Dungeon {
         int zone;
         const char* name;

@@ -13,8 +13,11 @@
 #include "entities/Projectile.h"
 #include "entities/Snipe.h"
 #include "game/Partie.h"
+#include "overlays/Inventaire.h"
 #include "overlays/Jauges.h"
+#include "overlays/Plan.h"
 #include "player/Joueur.h"
+#include "screens/Bestiaire.h"
 #include "shell/Jeu.h"
 #include "shell/Manette.h"
 #include "text/Dialogue.h"
@@ -170,6 +173,12 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
     for (const Caisse* c = partie->getCaisseList() ? partie->getCaisseList()->getNext() : nullptr; c; c = c->getNext())
         std::fprintf(f, "%s{\"x\": %d, \"y\": %d}", n++ ? ", " : "", c->getX(), c->getY());
     std::fprintf(f, "],\n");
+    // The menu's slide (200 fully in), the floor the map screen shows, the
+    // monsters screen's page.
+    const Inventaire* menu = partie->getInventaire();
+    std::fprintf(f, "  \"menuSlide\": %d,\n", menu ? menu->getSlide() : 0);
+    std::fprintf(f, "  \"mapFloor\": %d,\n", jeu.getPlan() ? jeu.getPlan()->getShownFloor() : 0);
+    std::fprintf(f, "  \"monstersPage\": %d,\n", jeu.getBestiaire() ? jeu.getBestiaire()->getPage() : 0);
     std::fprintf(f, "  \"playCalls\": %d,\n", manette->getPlayCalls());
     std::fprintf(f, "  \"volumes\": [%d, %d],\n", audio->getMusicVolume(), audio->getSoundVolume());
     std::fprintf(f, "  \"music\": {\"current\": %d, \"special\": %d},\n", audio->getCurrentMusic(), audio->getSpecialMusic());

@@ -3,14 +3,15 @@
 
 #include <cstdio>
 
+#include "entities/Ennemi.h"
 #include "game/Partie.h"
+#include "player/Joueur.h"
+#include "screens/Ecrans.h"
 #include "shell/Plateforme.h"
 
 namespace {
 
-struct Cell {
-    int x, y, w, h, kind;
-};
+using Cell = Bestiaire::Cell;
 
 const Cell page0[] = {
     {152, 8, 32, 32, 4},    {208, 8, 32, 32, 7},    {264, 8, 32, 32, 11},  {16, 48, 48, 48, 12},
@@ -34,44 +35,79 @@ const Cell page3[] = {
     {16, 176, 64, 48, 50},
 };
 
-const Cell* const pages[4] = {page0, page1, page2, page3};
-const int pageSizes[4] = {15, 12, 10, 9};
+struct Page {
+    const Cell* cells;
+    int count;
+};
+const Page pages[4] = {
+    {page0, sizeof page0 / sizeof page0[0]},
+    {page1, sizeof page1 / sizeof page1[0]},
+    {page2, sizeof page2 / sizeof page2[0]},
+    {page3, sizeof page3 / sizeof page3[0]},
+};
 
-void frame(SDL_Surface* s, int x, int y, int w, int h, Uint32 colour) {
-    SDL_Rect r[4] = {
-        {Sint16(x), Sint16(y), Uint16(w), 1}, {Sint16(x), Sint16(y + h - 1), Uint16(w), 1},
-        {Sint16(x), Sint16(y), 1, Uint16(h)}, {Sint16(x + w - 1), Sint16(y), 1, Uint16(h)},
-    };
-    for (SDL_Rect& rect : r) SDL_FillRect(s, &rect, colour);
+// The picture in the display's own pixel format when it is a true-colour one,
+// so that copying it every frame is a plain copy.
+SDL_Surface* newPicture() {
+    SDL_Surface* display = SDL_GetVideoSurface();
+    if (display && display->format->BytesPerPixel >= 2) {
+        const SDL_PixelFormat* f = display->format;
+        return SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, 0);
+    }
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
 }
 
 } // namespace
 
-Bestiaire::Bestiaire(Partie* p) : partie(p), page(0) {
-    monstersPicture =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
-    frameImage = Plateforme::loadPicture("data/images/logos/cadres.png", false);
-}
+Bestiaire::Bestiaire(Partie* p)
+    : partie(p), page(0), displayList(new Ennemi(p, 0, 0, 0)), monstersPicture(newPicture()),
+      frameImage(Plateforme::loadPicture("data/images/logos/cadres.png", false)) {}
 
 Bestiaire::~Bestiaire() {
+    delete displayList;
     if (monstersPicture) SDL_FreeSurface(monstersPicture);
     if (frameImage) SDL_FreeSurface(frameImage);
 }
 
 void Bestiaire::setPage(int p) { page = p < 0 ? 0 : (p > 3 ? 3 : p); }
 
+const Bestiaire::Cell* Bestiaire::cells(int p, int& count) {
+    if (p < 0 || p > 3) {
+        count = 0;
+        return nullptr;
+    }
+    count = pages[p].count;
+    return pages[p].cells;
+}
+
 void Bestiaire::preparePage() {
-    if (!monstersPicture) return;
-    // A first monsters screen: the title and the empty frames of the page.
-    SDL_FillRect(monstersPicture, nullptr, SDL_MapRGB(monstersPicture->format, 40, 48, 40));
-    Uint32 light = SDL_MapRGB(monstersPicture->format, 200, 192, 160);
+    if (!monstersPicture || !partie) return;
+    const Joueur* j = partie->getJoueur();
+    Ecrans::paintBanner(frameImage, monstersPicture, 112);
     char title[24];
     std::snprintf(title, sizeof title, "MONSTERS %d", page + 1);
     partie->drawString(monstersPicture, title, 40, 17);
-    for (int i = 0; i < pageSizes[page]; i++) {
-        const Cell& c = pages[page][i];
-        frame(monstersPicture, c.x, c.y, c.w, c.h, light);
+
+    // Each defeated kind is a real enemy of the world's class, placed so that
+    // it draws itself centred in its cell (enemies draw at their place less
+    // the camera).
+    const int cameraX = partie->getCamera(0), cameraY = partie->getCamera(1);
+    for (int i = 0; i < pages[page].count; i++) {
+        const Cell& c = pages[page].cells[i];
+        Ecrans::paintPanel(frameImage, monstersPicture, c.x, c.y, c.w, c.h);
+        if (!j || !j->monsterDefeated(c.kind)) continue;
+        Ennemi* figure = new Ennemi(partie, c.kind, c.x + cameraX, c.y + cameraY);
+        figure->setX(c.x + cameraX + (c.w - figure->getWidth()) / 2);
+        figure->setY(c.y + cameraY + (c.h - figure->getHeight()) / 2);
+        displayList->append(figure);
     }
+
+    // Drawn with the world frozen, so that none of them acts or animates.
+    partie->setFrozen(true);
+    displayList->stepAndDraw(monstersPicture);
+    partie->setFrozen(false);
+    delete displayList;
+    displayList = new Ennemi(partie, 0, 0, 0);
 }
 
 void Bestiaire::previousPage() {
@@ -86,6 +122,5 @@ void Bestiaire::nextPage() {
 
 void Bestiaire::draw(SDL_Surface* screen) {
     if (!monstersPicture || !screen) return;
-    SDL_Rect dst = {0, 0, 320, 240};
-    Plateforme::blitSurface(monstersPicture, nullptr, screen, &dst);
+    Plateforme::blit(monstersPicture, 0, 0, 320, 240, screen, 0, 0);
 }

@@ -83,33 +83,41 @@ void Ecrans::title(const char* s) { text(s, 40, 16); }
 
 void Ecrans::drawPrepared(SDL_Surface* screen) { copyTo(prepared, 0, 0, 320, 240, screen, 0, 0); }
 
-void Ecrans::drawBanner(int right) {
+void Ecrans::drawBanner(int right) { paintBanner(frameImage, prepared, right); }
+
+void Ecrans::drawPanel(int x, int y, int w, int h) { paintPanel(frameImage, prepared, x, y, w, h); }
+
+void Ecrans::paintBanner(SDL_Surface* frames, SDL_Surface* target, int right) {
+    if (!frames || !target) return;
+    auto put = [&](int sx, int sy, int dx, int dy) { Plateforme::blit(frames, sx, sy, 16, 16, target, dx, dy); };
     for (int y = 0; y < 240; y += 16)
-        for (int x = 0; x < 320; x += 16) cell(frameImage, 16, 16, 16, 16, x, y);
+        for (int x = 0; x < 320; x += 16) put(16, 16, x, y);
     const int leftY[3] = {0, 16, 32}, middleY[3] = {0, 64, 32}, rightY[3] = {0, 16, 32};
     for (int r = 0; r < 3; r++) {
         int y = 16 * r;
-        cell(frameImage, 0, leftY[r], 16, 16, 16, y);
-        for (int x = 32; x < right; x += 16) cell(frameImage, 16, middleY[r], 16, 16, x, y);
-        cell(frameImage, 32, rightY[r], 16, 16, right, y);
+        put(0, leftY[r], 16, y);
+        for (int x = 32; x < right; x += 16) put(16, middleY[r], x, y);
+        put(32, rightY[r], right, y);
     }
 }
 
-void Ecrans::drawPanel(int x, int y, int w, int h) {
+void Ecrans::paintPanel(SDL_Surface* frames, SDL_Surface* target, int x, int y, int w, int h) {
+    if (!frames || !target) return;
+    auto put = [&](int sx, int sy, int dx, int dy) { Plateforme::blit(frames, sx, sy, 16, 16, target, dx, dy); };
     for (int j = 0; y + 16 + 16 * j < y + h - 16; j++)
-        for (int i = 0; x + 16 + 16 * i < x + w - 16; i++) cell(frameImage, 16, 64, 16, 16, x + 16 + 16 * i, y + 16 + 16 * j);
+        for (int i = 0; x + 16 + 16 * i < x + w - 16; i++) put(16, 64, x + 16 + 16 * i, y + 16 + 16 * j);
     for (int i = 0; x + 16 + 16 * i < x + w - 16; i++) {
-        cell(frameImage, 16, 48, 16, 16, x + 16 + 16 * i, y);
-        cell(frameImage, 16, 80, 16, 16, x + 16 + 16 * i, y + h - 16);
+        put(16, 48, x + 16 + 16 * i, y);
+        put(16, 80, x + 16 + 16 * i, y + h - 16);
     }
     for (int j = 0; y + 16 + 16 * j < y + h - 16; j++) {
-        cell(frameImage, 0, 64, 16, 16, x, y + 16 + 16 * j);
-        cell(frameImage, 32, 64, 16, 16, x + w - 16, y + 16 + 16 * j);
+        put(0, 64, x, y + 16 + 16 * j);
+        put(32, 64, x + w - 16, y + 16 + 16 * j);
     }
-    cell(frameImage, 0, 48, 16, 16, x, y);
-    cell(frameImage, 32, 48, 16, 16, x + w - 16, y);
-    cell(frameImage, 0, 80, 16, 16, x, y + h - 16);
-    cell(frameImage, 32, 80, 16, 16, x + w - 16, y + h - 16);
+    put(0, 48, x, y);
+    put(32, 48, x + w - 16, y);
+    put(0, 80, x, y + h - 16);
+    put(32, 80, x + w - 16, y + h - 16);
 }
 
 // ---------------------------------------------------------------------------

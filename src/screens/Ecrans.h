@@ -48,9 +48,12 @@ public:
     void drawPrepared(SDL_Surface* screen);
     // A framed panel of frame cells into `prepared`.
     void drawPanel(int x, int y, int w, int h);
-    // Background cells over the whole picture and the banner ending at x = right
-    // (the monsters screen uses it too).
+    // Background cells over the whole picture and the banner ending at x = right.
     void drawBanner(int right);
+    // The same two into any picture, from a sheet of frame cells (the monsters
+    // screen draws its own picture with them).
+    static void paintBanner(SDL_Surface* frames, SDL_Surface* target, int right);
+    static void paintPanel(SDL_Surface* frames, SDL_Surface* target, int x, int y, int w, int h);
 
     SDL_Surface* getPrepared() { return prepared; }
     int getIntroCounter() const { return introCounter; }

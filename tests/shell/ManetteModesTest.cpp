@@ -201,13 +201,14 @@ TEST_F(ModeTest, ErasePromptDeletesTheSelectedSlot) {
 }
 
 TEST_F(ModeTest, MapAndMonstersScreensAreTurned) {
+    // Outside a dungeon the map has no floors: up and down change nothing.
     manette->setMode(Manette::MapView);
     int floor = jeu->getPlan()->getShownFloor();
     press(SDLK_UP);
-    EXPECT_EQ(floor + 1, jeu->getPlan()->getShownFloor());
+    EXPECT_EQ(floor, jeu->getPlan()->getShownFloor());
     press(SDLK_DOWN);
-    press(SDLK_DOWN);
-    EXPECT_EQ(floor - 1, jeu->getPlan()->getShownFloor());
+    EXPECT_EQ(floor, jeu->getPlan()->getShownFloor());
+    EXPECT_EQ(Manette::MapView, manette->getMode());
     manette->setMode(Manette::Monsters);
     jeu->getBestiaire()->setPage(0);
     press(SDLK_LEFT);

@@ -1,13 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screenshot of the replay tool read back as 24-bit pixels, to compare
-// pictures of the real game.
+// pictures of the real game; and the pictures a screen should show, put
+// together in a test from the cells of the game's own sheets:
+//
+//   replay::Picture shot, world, marker;
+//   shot.load(r.file("map.png"));
+//   world.load("data/images/carte/monde.png");
+//   marker.load("data/images/carte/orin.png");
+//   replay::Picture expected = world;
+//   expected.paste(marker, 0, 0, 14, 12, 120, 80, true);   // pure blue left out
+//   EXPECT_EQ(0, shot.differences(expected, 0, 0, 320, 240));
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "text/Dialogue.h"
 
 namespace replay {
 
@@ -38,8 +49,42 @@ struct Picture {
         const unsigned char* p = &rgb[(y * w + x) * 3];
         return p[0] == 0 && p[1] == 0 && p[2] == 0;
     }
+    // A w x h picture of one colour.
+    static Picture filled(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+        Picture p;
+        p.w = w;
+        p.h = h;
+        p.rgb.resize(static_cast<size_t>(w) * h * 3);
+        for (size_t i = 0; i < p.rgb.size(); i += 3) {
+            p.rgb[i] = r;
+            p.rgb[i + 1] = g;
+            p.rgb[i + 2] = b;
+        }
+        return p;
+    }
+    const unsigned char* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * w + x) * 3]; }
+    // Copies the w x h part of `src` at (sx, sy) to (dx, dy), clipped to both
+    // pictures as the game's copies are; keyed leaves pure blue out.
+    void paste(const Picture& src, int sx, int sy, int cw, int ch, int dx, int dy, bool keyed) {
+        for (int y = 0; y < ch; y++)
+            for (int x = 0; x < cw; x++) {
+                const int fx = sx + x, fy = sy + y, tx = dx + x, ty = dy + y;
+                if (fx < 0 || fy < 0 || fx >= src.w || fy >= src.h || tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+                const unsigned char* p = src.at(fx, fy);
+                if (keyed && p[0] == 0 && p[1] == 0 && p[2] == 255) continue;
+                std::memcpy(&rgb[(static_cast<size_t>(ty) * w + tx) * 3], p, 3);
+            }
+    }
+    // A line of text in the game's font (its sheet `font`), 6 pixels a letter.
+    void letter(const Picture& font, const std::string& text, int x, int y) {
+        for (size_t i = 0; i < text.size(); i++) {
+            int left = 0, top = 0;
+            if (Dialogue::fontCell(text[i], left, top)) paste(font, left, top, 8, 16, x + 6 * static_cast<int>(i), y, true);
+        }
+    }
     // Pixels that differ from `o` inside the rectangle.
     int differences(const Picture& o, int x0, int y0, int rw, int rh) const {
+        if (o.w != w || o.h != h) return rw * rh;
         int n = 0;
         for (int y = y0; y < y0 + rh; y++)
             for (int x = x0; x < x0 + rw; x++)

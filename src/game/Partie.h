@@ -177,6 +177,12 @@ private:
     Partie& operator=(const Partie&) = delete;
     void barrierStep();
     bool stairsExit(int stairsTile, bool up, int dx, int dy);
+    // The character the story's texts speak about: the one last talked to
+    // while it is in the list, else the first.
+    Pnj* storyNpc() const;
+    // Sets the event flag of the zone's door row at (tx, ty) of `kind`, if any.
+    void recordDoor(int tx, int ty, int kind);
+    bool saveGame();
 
     Audio* audio;
     Ecrans* ecrans;
@@ -206,4 +212,8 @@ private:
     bool shotSheetRead[9];
     // Zone 9 barrier: tick at which the hero is put back (0 when no wait runs).
     Uint32 barrierUntil;
+    // The chest just opened (tile), for the flag of its small key; -1 when none.
+    int openedChestTx, openedChestTy;
+    // List number of the character last talked to (0 none).
+    int talkedNpc;
 };

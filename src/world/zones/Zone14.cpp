@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Zone 14: the mountain temple (dungeon index 2, flags of group 3). The row format is described in world/ZoneContent.h.
+#include "world/ZoneContent.h"
+
+namespace zones {
+using namespace content;
+
+namespace {
+
+constexpr Placement placements[] = {
+    // The guardian, until its crystal is taken.
+    enemy(28, 1424, 1504, crystalFree(2)),
+};
+
+// The torch doors: each opens when the torches beside it burn and it still
+// shows shut (1447); the one at (229, 30) wants four torches.
+constexpr RoomEvent events[] = {
+    torchDoor(AnyRoom, AnyRoom, {{68, 46}, {71, 46}}, shows(69, 46, 1447), 69, 45, 0),
+    torchDoor(AnyRoom, AnyRoom, {{88, 46}, {91, 46}}, shows(89, 46, 1447), 89, 45, 0),
+    torchDoor(AnyRoom, AnyRoom, {{308, 106}, {311, 106}}, shows(309, 106, 1447), 309, 105, 0),
+    torchDoor(AnyRoom, AnyRoom, {{226, 31}, {228, 31}, {231, 31}, {233, 31}}, shows(229, 31, 1447), 229, 30, 0),
+};
+
+}  // namespace
+
+extern const ZoneContent zone14;
+constexpr ZoneContent zone14 = ZoneContent().withPlacements(placements).withRoomEvents(events);
+
+}  // namespace zones

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The world answering the hero, played by the replay tool: chests, signs,
+// locked and boss doors, the save box, the characters and the texts that
+// act when they close. Real zones where they hold what a check needs, small
+// maps written by the test where it needs a room of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/MapWriter.h"
+#include "../support/Replay.h"
+#include "../support/Shots.h"
+
+namespace {
+
+using replay::Json;
+
+bool hasSound(const Json& st, int id) {
+    for (const auto& s : st["lastSounds"])
+        if (s.get<int>() == id) return true;
+    return false;
+}
+
+[[maybe_unused]] bool hasFlag(const Json& st, int g, int i) {
+    for (const auto& f : st["hero"]["flags"])
+        if (f[0].get<int>() == g && f[1].get<int>() == i) return true;
+    return false;
+}
+
+// The 32-bit integer at `index` of a save file.
+int saveInt(const std::vector<unsigned char>& bytes, int index) {
+    const size_t at = static_cast<size_t>(index) * 4;
+    if (bytes.size() < at + 4) return -1;
+    return static_cast<int>(bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (unsigned(bytes[at + 3]) << 24));
+}
+
+// Presses `key` at the script's frame and writes the state of that frame.
+void pressAndState(replay::Script& s, const std::string& key, const std::string& state) {
+    s.at(s.frame, "down " + key);
+    s.at(s.frame, "state " + state);
+    s.at(s.frame + 2, "up " + key);
+    s.frame += 6;
+}
+
+}  // namespace
+
+// The shield's chest of the home: the text comes with the jingle and the hero
+// holds the shield up; closing the text gives the shield; and once the hero
+// has it, the chest is drawn open at the next visit and gives nothing more.
+TEST(WorldAnswers, ChestShowsItsTreasureGrantsItAndStaysOpen) {
+    shelltest::TempDir dir;
+    replay::SaveRecord().zone(21).at(240, 168).facing(0).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.wait(2);
+    pressAndState(s, "space", "opened.json");
+    s.at(s.frame - 6, "shot opened.png");
+    s.closeText();
+    s.wait(2);
+    s.state("closed.json");
+    // Save and quit, then play the saved game again with the hero back at the chest.
+    s.tiredBox(1);
+    s.wait(2);
+    s.state("logo.json");
+    replay::Run r = replay::run(dir, s);
+    ASSERT_TRUE(r.ok()) << r.err;
+
+    const Json opened = r.state("opened.json");
+    EXPECT_TRUE(opened["textOpen"].get<bool>());
+    EXPECT_EQ(1, opened["textId"].get<int>());
+    EXPECT_TRUE(hasSound(opened, 19));
+    EXPECT_EQ(1, opened["hero"]["shownTreasure"].get<int>());
+    EXPECT_EQ(0, opened["hero"]["shieldLevel"].get<int>());
+    replay::Picture shot;
+    ASSERT_TRUE(shot.load(r.file("opened.png")));
+    // (the shield held up covers the middle of the chest)
+    EXPECT_TRUE(replay::showsTile(shot, 240, 160, 304, 0, 0, 4, 8)) << "the chest is drawn open";
+    EXPECT_TRUE(replay::showsTile(shot, 240, 160, 304, 12, 0, 4, 8));
+
+    const Json closed = r.state("closed.json");
+    EXPECT_FALSE(closed["textOpen"].get<bool>());
+    EXPECT_EQ(1, closed["hero"]["shieldLevel"].get<int>());
+    EXPECT_EQ(0, closed["hero"]["shownTreasure"].get<int>());
+    EXPECT_EQ(2, r.state("logo.json")["mode"].get<int>());
+
+    // The next visit: the saved game, with the hero put back below the chest.
+    std::vector<unsigned char> saved = shelltest::readBytes(dir.file("save/kesh1.dat"));
+    ASSERT_EQ(7072u, saved.size());
+    EXPECT_EQ(1, saveInt(saved, 12)) << "the shield is in the save";
+    std::vector<int> ints(1768);
+    for (int i = 0; i < 1768; ++i) ints[i] = saveInt(saved, i);
+    ints[2] = 240;
+    ints[3] = 168;
+    ints[4] = 0;
+    shelltest::writeBytes(dir.file("save/kesh1.dat"), shelltest::littleInts(ints));
+    replay::Script again;
+    again.loadGame();
+    again.wait(2);
+    again.shot("again.png");
+    pressAndState(again, "space", "again.json");
+    replay::Run r2 = replay::run(dir, again);
+    ASSERT_TRUE(r2.ok()) << r2.err;
+    const Json st = r2.state("again.json");
+    EXPECT_FALSE(st["textOpen"].get<bool>());
+    EXPECT_FALSE(hasSound(st, 19));
+    ASSERT_TRUE(shot.load(r2.file("again.png")));
+    EXPECT_TRUE(replay::showsTile(shot, 240, 160, 304, 0, 0, 16, 8)) << "the chest is drawn open";
+}
+
+namespace {
+
+// A record with something in every part of it.
+replay::SaveRecord fullRecord() {
+    replay::SaveRecord save;
+    save.life(9, 12).magic(20, 64).coins(123).arrows(7).bombs(3).shield(1).sword(3).progress(3);
+    save.item(replay::Item::Bow, 2).item(replay::Item::Gloves, 1).bottle(1, 2);
+    save.heart(8).heart(21).crystal(0).crystal(2).pendant(1);
+    save.dungeonItem(0, 0, 1).dungeonItem(0, 2, 1).dungeonItem(0, 3, 2).flag(1, 3).flag(0, 1);
+    return save;
+}
+
+// The parts of the hero's record a state file shows.
+void expectSameRecord(const Json& a, const Json& b) {
+    for (const char* key : {"life", "lifeMax", "magic", "magicMax", "coins", "arrows", "bombs", "shieldLevel",
+                            "swordLevel", "progress", "items", "bottles", "hearts", "crystals", "pendants",
+                            "dungeonItems", "flags"})
+        EXPECT_EQ(a["hero"][key], b["hero"][key]) << key;
+}
+
+// An open dungeon floor for zone 12, big enough for the forest temple's rooms.
+void openTemple(const shelltest::TempDir& dir) { replay::MapWriter(2240, 1200, 1047).write(dir.file("maps"), 12); }
+
+}  // namespace
+
+// "Save and quit" in the overworld writes the slot with the hero at the
+// home's start and returns to the logo; loading the slot gives the record back.
+TEST(WorldAnswers, SaveAndQuitInTheOverworldRestartsAtHome) {
+    shelltest::TempDir dir;
+    fullRecord().zone(1).at(472, 600).facing(2).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.hold({"down"}, 10);
+    s.state("before.json");
+    s.tiredBox(1);
+    s.wait(2);
+    s.state("logo.json");
+    s.loadFromLogo();
+    s.wait(2);
+    s.state("loaded.json");
+    replay::Run r = replay::run(dir, s);
+    ASSERT_TRUE(r.ok()) << r.err;
+    EXPECT_EQ(2, r.state("logo.json")["mode"].get<int>());
+    const std::vector<unsigned char> saved = shelltest::readBytes(dir.file("save/kesh1.dat"));
+    ASSERT_EQ(7072u, saved.size());
+    EXPECT_EQ(21, saveInt(saved, 1));
+    EXPECT_EQ(86, saveInt(saved, 2));
+    EXPECT_EQ(24, saveInt(saved, 3));
+    EXPECT_EQ(1, saveInt(saved, 4));
+    const Json loaded = r.state("loaded.json");
+    EXPECT_EQ(0, loaded["mode"].get<int>());
+    EXPECT_EQ(21, loaded["zone"].get<int>());
+    EXPECT_EQ(86, loaded["hero"]["x"].get<int>());
+    EXPECT_EQ(24, loaded["hero"]["y"].get<int>());
+    expectSameRecord(r.state("before.json"), loaded);
+}
+
+// In a dungeon the slot keeps the dungeon and the place where the hero came in.
+TEST(WorldAnswers, SaveAndQuitInADungeonRestartsAtItsEntry) {
+    shelltest::TempDir dir;
+    openTemple(dir);
+    fullRecord().zone(12).at(600, 1100).facing(0).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.closeText();  // the dungeon's name
+    s.hold({"left"}, 12);
+    s.state("before.json");
+    s.tiredBox(1);
+    s.wait(2);
+    s.loadFromLogo();
+    s.closeText();
+    s.wait(2);
+    s.state("loaded.json");
+    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json before = r.state("before.json");
+    ASSERT_LT(before["hero"]["x"].get<int>(), 600) << "the hero walked away from the entry";
+    const std::vector<unsigned char> saved = shelltest::readBytes(dir.file("save/kesh1.dat"));
+    EXPECT_EQ(12, saveInt(saved, 1));
+    EXPECT_EQ(600, saveInt(saved, 2));
+    EXPECT_EQ(1100, saveInt(saved, 3));
+    EXPECT_EQ(0, saveInt(saved, 4));
+    const Json loaded = r.state("loaded.json");
+    EXPECT_EQ(12, loaded["zone"].get<int>());
+    EXPECT_EQ(600, loaded["hero"]["x"].get<int>());
+    EXPECT_EQ(1100, loaded["hero"]["y"].get<int>());
+    expectSameRecord(before, loaded);
+}
+
+// "Quit without saving" returns to the logo and leaves the slot as it was,
+// whatever happened since it was loaded.
+TEST(WorldAnswers, QuitWithoutSavingLeavesTheSlotUntouched) {
+    shelltest::TempDir dir;
+    replay::SaveRecord().zone(21).at(240, 168).facing(0).write(dir);
+    const std::vector<unsigned char> before = shelltest::readBytes(dir.file("save/kesh1.dat"));
+    replay::Script s;
+    s.loadGame();
+    s.wait(2);
+    s.press("space");  // the shield's chest
+    s.closeText();
+    s.tiredBox(2);
+    s.wait(2);
+    s.state("logo.json");
+    replay::Run r = replay::run(dir, s);
+    ASSERT_TRUE(r.ok()) << r.err;
+    EXPECT_EQ(2, r.state("logo.json")["mode"].get<int>());
+    EXPECT_EQ(before, shelltest::readBytes(dir.file("save/kesh1.dat")));
+}

@@ -5,6 +5,7 @@
 // maps written by the test where it needs a room of its own.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -215,4 +216,188 @@ TEST(WorldAnswers, QuitWithoutSavingLeavesTheSlotUntouched) {
     ASSERT_TRUE(r.ok()) << r.err;
     EXPECT_EQ(2, r.state("logo.json")["mode"].get<int>());
     EXPECT_EQ(before, shelltest::readBytes(dir.file("save/kesh1.dat")));
+}
+
+namespace {
+
+// A sign of a built map: its tile and text.
+struct Sign {
+    int zone, tx, ty, text;
+};
+
+// The signs of the overworld's built maps: a sign tile with a text in its
+// info (data/map, read as the game reads it).
+std::vector<Sign> overworldSigns() {
+    static const int signTiles[] = {33, 34, 36, 2435, 2437, 2439};
+    std::vector<Sign> signs;
+    for (int zone = 1; zone <= 11; ++zone) {
+        std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
+        int w = 0, h = 0;
+        if (!(in >> w >> h)) continue;
+        const int cols = w / 16, rows = h / 16;
+        std::vector<int> tiles(size_t(cols) * rows), solid(size_t(cols) * rows);
+        for (int tx = 0; tx < cols; ++tx)
+            for (int ty = 0; ty < rows; ++ty) {
+                int c[4];
+                in >> tiles[size_t(tx) * rows + ty] >> c[0] >> c[1] >> c[2] >> c[3];
+                solid[size_t(tx) * rows + ty] = c[0] != 0;
+            }
+        int n = 0, tx, ty, v;
+        in >> n;
+        for (int i = 0; i < n; ++i) in >> tx >> ty >> v;
+        in >> n;
+        for (int i = 0; i < n && (in >> tx >> ty >> v); ++i) {
+            if (tx < 0 || tx >= cols || ty < 0 || ty >= rows || v == 0) continue;
+            const int t = tiles[size_t(tx) * rows + ty];
+            for (int s : signTiles)
+                if (t == s && solid[size_t(tx) * rows + ty]) signs.push_back({zone, tx, ty, v});
+        }
+    }
+    return signs;
+}
+
+// Loads a game at (x, y) facing `direction` in `zone`, presses the action key
+// and tells what text opened (0 none).
+int textRead(int zone, int x, int y, int direction) {
+    shelltest::TempDir dir;
+    replay::SaveRecord().zone(zone).at(x, y).facing(direction).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.wait(2);
+    s.press("space");
+    s.wait(2);
+    s.state("read.json");
+    replay::Run r = replay::run(dir, s);
+    EXPECT_TRUE(r.ok()) << r.err;
+    const Json st = r.state("read.json");
+    return st["textOpen"].get<bool>() ? st["textId"].get<int>() : 0;
+}
+
+}  // namespace
+
+// Every sign of the overworld reads its text to a hero below it facing up,
+// and nothing to a hero beside it facing it.
+TEST(WorldAnswers, EveryOverworldSignReadsFromBelowOnly) {
+    const std::vector<Sign> signs = overworldSigns();
+    ASSERT_FALSE(signs.empty()) << "no sign in data/map: build the data first";
+    for (const Sign& sign : signs) {
+        SCOPED_TRACE("zone " + std::to_string(sign.zone) + " sign at tile (" + std::to_string(sign.tx) + ", " +
+                     std::to_string(sign.ty) + ")");
+        EXPECT_EQ(sign.text, textRead(sign.zone, 16 * sign.tx, 16 * sign.ty + 8, 0));
+        EXPECT_EQ(0, textRead(sign.zone, 16 * sign.tx - 16, 16 * sign.ty - 8, 3));
+    }
+}
+
+// The small-key chest at (640, 112) of the forest temple: its key text sets
+// the chest's flag, so it is open at the next visit; a chest that the zone's
+// table does not know (the map's own at (800, 112)) gives its key and sets no
+// flag, so it is closed again at the next visit.
+TEST(WorldAnswers, KeyChestFlagsKeepTheirChestOpen) {
+    shelltest::TempDir dir;
+    replay::MapWriter map(2240, 1200, 1047);
+    map.tile(50, 7, 303, 1).info(50, 7, 70);
+    map.write(dir.file("maps"), 12);
+    replay::SaveRecord().zone(12).at(644, 120).facing(0).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.closeText();
+    s.press("space");
+    s.closeText();
+    s.wait(2);
+    s.state("known.json");
+    s.hold({"right"}, 80);
+    s.hold({"up"}, 2);  // facing the chest
+    s.wait(2);
+    s.press("space");
+    s.closeText();
+    s.wait(2);
+    s.state("unknown.json");
+    s.tiredBox(1);
+    s.wait(2);
+    // The next visit.
+    s.loadFromLogo();
+    s.closeText();
+    s.wait(2);
+    s.shot("again.png");
+    pressAndState(s, "space", "again.json");
+    s.hold({"right"}, 80);
+    s.hold({"up"}, 2);
+    s.wait(2);
+    s.press("space");
+    s.wait(2);
+    s.state("again-unknown.json");
+    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    ASSERT_TRUE(r.ok()) << r.err;
+
+    const Json known = r.state("known.json");
+    EXPECT_EQ(1, known["hero"]["keys"].get<int>());
+    EXPECT_TRUE(hasFlag(known, 1, 1));
+    const Json unknown = r.state("unknown.json");
+    ASSERT_EQ(804, unknown["hero"]["x"].get<int>());
+    EXPECT_EQ(2, unknown["hero"]["keys"].get<int>());
+    EXPECT_EQ(1u, unknown["hero"]["flags"].size()) << "no flag for a chest the zone does not know";
+
+    const Json again = r.state("again.json");
+    EXPECT_FALSE(again["textOpen"].get<bool>()) << "the flagged chest is empty";
+    EXPECT_EQ(2, again["hero"]["keys"].get<int>());
+    replay::Picture shot;
+    ASSERT_TRUE(shot.load(r.file("again.png")));
+    const int camX = again["camera"][0].get<int>(), camY = again["camera"][1].get<int>();
+    EXPECT_TRUE(replay::showsTile(shot, 640 - camX, 112 - camY, 304, 0, 0, 16, 8)) << "the flagged chest is drawn open";
+    EXPECT_TRUE(replay::showsTile(shot, 800 - camX, 112 - camY, 303, 0, 0, 12, 16)) << "the other one closed";
+    const Json second = r.state("again-unknown.json");
+    EXPECT_TRUE(second["textOpen"].get<bool>()) << "the other chest is closed again";
+    EXPECT_EQ(70, second["textId"].get<int>());
+}
+
+// The boss door of the forest temple: the boss key opens it (and its flag is
+// set); walking through into the boss room shuts it behind the hero, once, with
+// the door's sound, the hero a step into the room, the boss music and gauge.
+TEST(WorldAnswers, BossDoorOpensWithTheKeyAndShutsOnceBehindTheHero) {
+    shelltest::TempDir dir;
+    replay::MapWriter map(2240, 1200, 1047);
+    // The wall between the boss room (x 1760..2080, y 0..240) and the great
+    // room below, and the boss door in it, its lower half walkable.
+    map.fill(100, 15, 40, 2, 1040, 1);
+    map.tile(119, 16, 1170, 1, 1, 0, 0).tile(120, 16, 1171, 1, 1, 0, 0);
+    map.write(dir.file("maps"), 12);
+    replay::SaveRecord().zone(12).at(1912, 266).facing(0).dungeonItem(0, 2, 1).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.closeText();
+    s.at(s.frame, "down up");
+    for (int f = s.frame; f < s.frame + 60; ++f) s.at(f, "state s" + std::to_string(f) + ".json");
+    s.wait(60);
+    s.at(s.frame, "up up");
+    s.shot("shut.png");
+    s.tiredBox(0);  // a text closed in the room: the room events run again
+    s.wait(2);
+    s.state("later.json");
+    // With sound, for the boss music.
+    replay::Run r = replay::run(dir, s, "--maps " + dir.file("maps"));
+    ASSERT_TRUE(r.ok()) << r.err;
+
+    int opened = -1, shut = -1;
+    for (int f = s.frame - 80; f < s.frame; ++f) {
+        const Json st = r.frame(f);
+        if (st.is_null()) continue;
+        if (opened < 0 && hasSound(st, 20)) opened = f;
+        else if (opened >= 0 && shut < 0 && hasSound(st, 20)) shut = f;
+    }
+    ASSERT_GE(opened, 0) << "the door never opened";
+    EXPECT_TRUE(hasFlag(r.frame(opened), 1, 6));
+    EXPECT_EQ(1, r.frame(opened)["hero"]["dungeonItems"][0][2].get<int>()) << "the boss key stays";
+    ASSERT_GE(shut, 0) << "the door never shut";
+    const Json before = r.frame(shut - 1), after = r.frame(shut);
+    EXPECT_EQ(std::vector<int>({1760, 0, 2080, 240}), after["room"].get<std::vector<int>>());
+    EXPECT_EQ(before["hero"]["y"].get<int>() - 16, after["hero"]["y"].get<int>()) << "a step into the room";
+    EXPECT_EQ(1, after["music"]["special"].get<int>());
+    EXPECT_EQ(1, after["bossGauge"].get<int>());
+    replay::Picture shot;
+    ASSERT_TRUE(shot.load(r.file("shut.png")));
+    EXPECT_TRUE(replay::showsTile(shot, 144, 224, 1040) && replay::showsTile(shot, 160, 224, 1041))
+        << "the wall is whole again";
+
+    const Json later = r.state("later.json");
+    EXPECT_FALSE(hasSound(later, 20)) << "the door shuts only once";
 }

@@ -30,6 +30,7 @@ const ZoneContent* const kZones[] = {
 constexpr int ZoneCount = sizeof kZones / sizeof kZones[0];
 
 const ZoneContent kEmpty{};
+const ZoneContent* replaced[ZoneCount] = {};
 
 // The overworld's passages: 0 a cave mouth behind a cracked cliff, 1 the
 // lower kind of mouth, 2 the rock heap the hammer breaks (only its middle
@@ -59,7 +60,11 @@ const DoorTemplate* findTemplate(const Rows<DoorTemplate>& rows, int kind) {
 
 const ZoneContent& ZoneContent::of(int zone) {
     if (zone <= 0 || zone >= ZoneCount || !kZones[zone]) return kEmpty;
-    return *kZones[zone];
+    return replaced[zone] ? *replaced[zone] : *kZones[zone];
+}
+
+void ZoneContent::replace(int zone, const ZoneContent* content) {
+    if (zone > 0 && zone < ZoneCount) replaced[zone] = content;
 }
 
 const DoorTemplate* ZoneContent::doorTemplate(int zone, int kind) {

@@ -485,6 +485,9 @@ struct ZoneContent {
 
     // The content of zone 1..44 (an empty one for any other number).
     static const ZoneContent& of(int zone);
+    // Puts other content in place of a zone's own (tests in small rooms of
+    // their own); nullptr gives the zone its own back.
+    static void replace(int zone, const ZoneContent* content);
     // The door template of `kind` that zone `zone` uses, or null.
     static const DoorTemplate* doorTemplate(int zone, int kind);
 };

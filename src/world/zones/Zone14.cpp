@@ -12,6 +12,16 @@ constexpr Placement placements[] = {
     enemy(28, 1424, 1504, crystalFree(2)),
 };
 
+constexpr DoorTemplate templates[] = {
+    // A door in a horizontal wall, as in every temple: the upper room's
+    // doorway and wall top, the lower room's wall top and doorway.
+    {0, 0, -2, 2, 4,
+     {{1420, 1421}, {1430, 1431}, {1422, 1423}, {1418, 1419}},
+     {{0, 0}, {1432, 1433}, {1424, 1429}, {0, 0}},
+     {},
+     1, -3, 2, 7, {}},
+};
+
 // The torch doors: each opens when the torches beside it burn and it still
 // shows shut (1447); the one at (229, 30) wants four torches.
 constexpr RoomEvent events[] = {
@@ -24,6 +34,6 @@ constexpr RoomEvent events[] = {
 }  // namespace
 
 extern const ZoneContent zone14;
-constexpr ZoneContent zone14 = ZoneContent().withPlacements(placements).withRoomEvents(events);
+constexpr ZoneContent zone14 = ZoneContent().withPlacements(placements).withDoorTemplates(templates).withRoomEvents(events);
 
 }  // namespace zones

@@ -401,3 +401,212 @@ TEST(WorldAnswers, BossDoorOpensWithTheKeyAndShutsOnceBehindTheHero) {
     const Json later = r.state("later.json");
     EXPECT_FALSE(hasSound(later, 20)) << "the door shuts only once";
 }
+
+namespace {
+
+// A still character (kind 2) saying `text`, just in front of a hero at
+// (x, y) facing up.
+std::string characterAbove(int x, int y, int text) {
+    return "spawn npc 2 " + std::to_string(x) + " " + std::to_string(y - 18) + " " + std::to_string(text);
+}
+
+}  // namespace
+
+// The monster researcher's gift: with one reward left he gives it; once all
+// six are given, closing the gift text shows nothing and changes nothing.
+TEST(WorldAnswers, TheResearchersGiftEndsOnceAllSixAreGiven) {
+    for (int left = 1; left >= 0; --left) {
+        SCOPED_TRACE(left ? "one gift left" : "every gift given");
+        shelltest::TempDir dir;
+        replay::SaveRecord save;
+        save.zone(44).at(152, 150).facing(0);
+        for (int h = 38; h <= 43 - left; ++h) save.heart(h);
+        save.write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.at(s.frame, characterAbove(152, 150, 203));
+        s.wait(2);
+        s.press("space");
+        s.closeText();
+        s.wait(2);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s);
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json st = r.state("after.json");
+        ASSERT_EQ(1u, st["npcs"].size());
+        if (left) {
+            EXPECT_TRUE(st["textOpen"].get<bool>());
+            EXPECT_EQ(3, st["textId"].get<int>());
+            EXPECT_EQ(1, st["hero"]["hearts"][43].get<int>());
+            EXPECT_EQ(196, st["npcs"][0]["textId"].get<int>());
+        } else {
+            EXPECT_FALSE(st["textOpen"].get<bool>());
+            EXPECT_FALSE(st["frozen"].get<bool>());
+            EXPECT_EQ(203, st["textId"].get<int>());
+            EXPECT_EQ(203, st["npcs"][0]["textId"].get<int>());
+        }
+    }
+}
+
+// The companion found (text 87) follows the hero: within 128 pixels the story
+// moves to 6; beyond, she stands and the story goes back to 5; coming back
+// picks her up again.
+TEST(WorldAnswers, AFollowerLeftBehindSetsTheStoryBack) {
+    shelltest::TempDir dir;
+    replay::MapWriter(1600, 960, 0).write(dir.file("maps"), 2);
+    replay::SaveRecord().zone(2).at(800, 470).facing(0).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.at(s.frame, "spawn npc 15 800 451 87");
+    s.wait(2);
+    s.press("space");
+    s.closeText();
+    s.wait(4);
+    s.state("joined.json");
+    s.hold({"down", "left shift"}, 70);
+    s.wait(2);
+    s.state("lost.json");
+    s.wait(10);
+    s.state("waiting.json");
+    s.hold({"up", "left shift"}, 40);
+    s.wait(2);
+    s.state("back.json");
+    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json joined = r.state("joined.json");
+    EXPECT_EQ(6, joined["hero"]["progress"].get<int>());
+    EXPECT_EQ(89, joined["npcs"][0]["textId"].get<int>());
+    EXPECT_EQ(5, joined["npcs"][0]["behaviour"].get<int>());
+    const Json lost = r.state("lost.json"), waiting = r.state("waiting.json");
+    EXPECT_GT(lost["hero"]["y"].get<int>() - lost["npcs"][0]["y"].get<int>(), 128);
+    EXPECT_EQ(5, lost["hero"]["progress"].get<int>());
+    EXPECT_EQ(lost["npcs"][0]["y"], waiting["npcs"][0]["y"]) << "a lost follower stands";
+    EXPECT_EQ(6, r.state("back.json")["hero"]["progress"].get<int>());
+}
+
+// A ware bought at the counter: the shopkeeper's offer leads to the sale,
+// and the price is paid out of the hero's money.
+TEST(WorldAnswers, TheShopSellsWhatIsOnTheCounter) {
+    shelltest::TempDir dir;
+    replay::MapWriter map(320, 240, 2907);
+    map.fill(5, 4, 14, 1, 2963, 1).info(10, 4, 114);
+    map.write(dir.file("maps"), 31);
+    replay::SaveRecord().zone(31).at(152, 72).facing(0).life(3, 6).coins(100).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.at(s.frame, "spawn npc 2 152 52 114");
+    s.wait(2);
+    s.press("space");
+    s.closeText();  // the offer, then "thank you"
+    s.closeText();
+    s.wait(2);
+    s.state("bought.json");
+    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json st = r.state("bought.json");
+    EXPECT_FALSE(st["textOpen"].get<bool>());
+    EXPECT_EQ(129, st["textId"].get<int>());
+    EXPECT_EQ(90, st["hero"]["coins"].get<int>() + st["hero"]["pending"][2].get<int>());
+}
+
+// The chest game of the village: the keeper's offer taken, every chest shuts
+// again with one prize among them; opening one opens them all, and the prize
+// or the empty chest is told.
+TEST(WorldAnswers, TheChestGameOpensEveryChestAtOnce) {
+    shelltest::TempDir dir;
+    replay::MapWriter(320, 240, 2907).write(dir.file("maps"), 33);
+    replay::SaveRecord().zone(33).at(144, 88).facing(2).coins(50).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.at(s.frame, "spawn npc 2 126 90 153");
+    s.wait(2);
+    s.press("space");
+    s.closeText();  // the offer
+    s.closeText();  // "choose a chest"
+    s.hold({"up"}, 2);
+    s.wait(2);
+    s.press("space");
+    s.wait(2);
+    s.state("opened.json");
+    s.shot("opened.png");
+    replay::Run r = replay::run(dir, s, "--mute --seed 5 --maps " + dir.file("maps"));
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json st = r.state("opened.json");
+    ASSERT_TRUE(st["textOpen"].get<bool>());
+    const int told = st["textId"].get<int>();
+    ASSERT_TRUE(told == 3 || told == 157) << told;
+    EXPECT_EQ(told == 3 ? 156 : 153, st["npcs"][0]["textId"].get<int>());
+    EXPECT_EQ(told == 3 ? 1 : 0, st["hero"]["hearts"][35].get<int>());
+    EXPECT_EQ(40, st["hero"]["coins"].get<int>() + st["hero"]["pending"][2].get<int>());
+    replay::Picture shot;
+    ASSERT_TRUE(shot.load(r.file("opened.png")));
+    for (int x : {64, 224}) EXPECT_TRUE(replay::showsTile(shot, x, 80, 304)) << "the chest at x " << x;
+}
+
+// A house door opens as the hero walks into it, with the door's sound, before
+// the iris takes him inside.
+TEST(WorldAnswers, HouseDoorsOpenWhenWalkedInto) {
+    shelltest::TempDir dir;
+    replay::SaveRecord().zone(1).at(464, 584).facing(0).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.at(s.frame, "down up");
+    s.record(12);
+    for (int f = s.frame; f < s.frame + 12; ++f) s.at(f, "shot f" + std::to_string(f) + ".png");
+    s.wait(12);
+    s.at(s.frame, "up up");
+    replay::Run r = replay::run(dir, s);
+    ASSERT_TRUE(r.ok()) << r.err;
+    int opened = -1;
+    for (int f = s.frame - 12; f < s.frame && opened < 0; ++f)
+        if (hasSound(r.frame(f), 20)) opened = f;
+    ASSERT_GE(opened, 0) << "no door sound";
+    const Json st = r.frame(opened);
+    replay::Picture shot;
+    ASSERT_TRUE(shot.load(r.file("f" + std::to_string(opened) + ".png")));
+    const int sx = 29 * 16 - st["camera"][0].get<int>(), sy = 35 * 16 - st["camera"][1].get<int>();
+    // (the hero in the doorway covers most of its left half)
+    EXPECT_TRUE(replay::showsTile(shot, sx, sy, 602, 0, 0, 16, 4));
+    EXPECT_TRUE(replay::showsTile(shot, sx + 16, sy, 603));
+}
+
+// The relic's text starts the ending; the ending's text leads to the results
+// with the game saved at the home.
+TEST(WorldAnswers, TheRelicsTextLeadsThroughTheEndingToTheResults) {
+    shelltest::TempDir dir;
+    replay::SaveRecord().zone(21).at(150, 150).facing(0).life(3, 8).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.at(s.frame, characterAbove(150, 150, 97));
+    s.wait(2);
+    s.press("space");
+    s.closeText();
+    s.wait(2);
+    s.state("ending.json");
+    const int first = s.frame;
+    for (int k = 0; k < 6; ++k) {
+        s.wait(3);
+        s.press();
+        s.state("e" + std::to_string(k) + ".json");
+    }
+    // With sound, for the ending's music.
+    replay::Run r = replay::run(dir, s, "");
+    ASSERT_TRUE(r.ok()) << r.err;
+    (void)first;
+    const Json ending = r.state("ending.json");
+    EXPECT_EQ(11, ending["mode"].get<int>());
+    EXPECT_EQ(223, ending["textId"].get<int>());
+    EXPECT_EQ(5, ending["music"]["special"].get<int>());
+    int results = -1;
+    for (int k = 0; k < 6 && results < 0; ++k)
+        if (r.state("e" + std::to_string(k) + ".json")["mode"].get<int>() == 14) results = k;
+    ASSERT_GE(results, 0) << "the results never came";
+    EXPECT_EQ(11, r.state("e" + std::to_string(results - 1) + ".json")["mode"].get<int>());
+    const Json st = r.state("e" + std::to_string(results) + ".json");
+    EXPECT_EQ(0, st["music"]["special"].get<int>());
+    const std::vector<unsigned char> saved = shelltest::readBytes(dir.file("save/kesh1.dat"));
+    EXPECT_EQ(21, saveInt(saved, 1));
+    EXPECT_EQ(86, saveInt(saved, 2));
+    EXPECT_EQ(24, saveInt(saved, 3));
+    EXPECT_EQ(8, saveInt(saved, 5)) << "the life is full";
+}

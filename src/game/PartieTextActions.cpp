@@ -136,11 +136,7 @@ enum Outcome { Go, Opened, Stop, Ended };
 
 }  // namespace
 
-bool Partie::saveGame() {
-    if (!joueur) return false;
-    joueur->save();
-    return true;
-}
+bool Partie::saveGame() { return joueur && joueur->save(); }
 
 bool Partie::onTextClosed(int textId) {
     if (!joueur || !terrain) return false;

@@ -5,6 +5,7 @@
 // maps written by the test where it needs a room of its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -609,4 +610,36 @@ TEST(WorldAnswers, TheRelicsTextLeadsThroughTheEndingToTheResults) {
     EXPECT_EQ(86, saveInt(saved, 2));
     EXPECT_EQ(24, saveInt(saved, 3));
     EXPECT_EQ(8, saveInt(saved, 5)) << "the life is full";
+}
+
+// When the slot cannot be written, "Save and quit" keeps the game going
+// instead of losing it, and the save question does not claim "Game saved.".
+TEST(WorldAnswers, AFailedSaveStaysInPlay) {
+    shelltest::TempDir dir;
+    replay::SaveRecord().zone(21).at(150, 150).facing(0).coins(77).write(dir);
+    const std::vector<unsigned char> before = shelltest::readBytes(dir.file("save/kesh1.dat"));
+    // A folder where the temporary file of the save would go.
+    std::filesystem::create_directories(dir.file("save/kesh1.dat.tmp/in-the-way"));
+    replay::Script s;
+    s.loadGame();
+    s.tiredBox(1);
+    s.wait(2);
+    s.state("stayed.json");
+    s.at(s.frame, characterAbove(150, 150, 225));
+    s.wait(2);
+    s.press("space");
+    s.closeText();
+    s.wait(2);
+    s.state("asked.json");
+    replay::Run r = replay::run(dir, s);
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json stayed = r.state("stayed.json");
+    EXPECT_EQ(0, stayed["mode"].get<int>());
+    EXPECT_FALSE(stayed["textOpen"].get<bool>());
+    EXPECT_FALSE(stayed["frozen"].get<bool>());
+    EXPECT_EQ(77, stayed["hero"]["coins"].get<int>());
+    const Json asked = r.state("asked.json");
+    EXPECT_FALSE(asked["textOpen"].get<bool>()) << "no \"Game saved.\"";
+    EXPECT_NE(227, asked["textId"].get<int>());
+    EXPECT_EQ(before, shelltest::readBytes(dir.file("save/kesh1.dat")));
 }

@@ -643,3 +643,74 @@ TEST(WorldAnswers, AFailedSaveStaysInPlay) {
     EXPECT_NE(227, asked["textId"].get<int>());
     EXPECT_EQ(before, shelltest::readBytes(dir.file("save/kesh1.dat")));
 }
+
+// The escort at the castle: told to lead the way (text 90), the companion
+// walks to the gate while the hero waits, opens it and goes in; the story
+// reaches 7 and the hero can move again.
+TEST(WorldAnswers, TheCompanionOpensTheCastleGate) {
+    shelltest::TempDir dir;
+    replay::SaveRecord().zone(9).at(1190, 372).facing(0).progress(6).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.at(s.frame, "spawn npc 15 1190 353 90");
+    s.wait(2);
+    s.press("space");
+    s.closeText();
+    s.wait(2);
+    s.state("walking.json");
+    s.hold({"left"}, 20);
+    s.state("locked.json");
+    s.wait(150);
+    s.state("opened.json");
+    s.hold({"left"}, 79);
+    s.wait(2);
+    s.shot("gate.png");
+    s.state("gate.json");
+    replay::Run r = replay::run(dir, s);
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json walking = r.state("walking.json");
+    EXPECT_TRUE(walking["hero"]["sceneLock"].get<bool>());
+    EXPECT_EQ(0, walking["npcs"][0]["still"].get<int>());
+    EXPECT_EQ(1190, r.state("locked.json")["hero"]["x"].get<int>()) << "the hero waits";
+    const Json opened = r.state("opened.json");
+    EXPECT_EQ(7, opened["hero"]["progress"].get<int>());
+    EXPECT_FALSE(opened["hero"]["sceneLock"].get<bool>());
+    EXPECT_EQ(0, opened["npcs"][0]["life"].get<int>());
+    const Json gate = r.state("gate.json");
+    EXPECT_LT(gate["hero"]["x"].get<int>(), 1190) << "the hero walks again";
+    replay::Picture shot;
+    ASSERT_TRUE(shot.load(r.file("gate.png")));
+    const int sx = 1024 - gate["camera"][0].get<int>(), sy = 336 - gate["camera"][1].get<int>();
+    EXPECT_TRUE(replay::showsTile(shot, sx, sy, 925, 0, 0, 16, 6));
+    EXPECT_TRUE(replay::showsTile(shot, sx + 16, sy, 926, 0, 0, 16, 6));
+    EXPECT_TRUE(replay::showsTile(shot, sx, sy - 16, 923));
+}
+
+// A floor switch of the dark temple goes down under the hero's feet with the
+// door's sound, once.
+TEST(WorldAnswers, FloorSwitchesGoDownUnderfoot) {
+    shelltest::TempDir dir;
+    replay::MapWriter map(960, 720, 1700);
+    map.tile(5, 5, 1759, 0);
+    map.write(dir.file("maps"), 16);
+    replay::SaveRecord().zone(16).at(80, 110).facing(0).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.closeText();
+    s.at(s.frame, "down up");
+    s.record(30);
+    s.wait(30);
+    s.at(s.frame, "up up");
+    s.shot("pressed.png");
+    s.state("pressed.json");
+    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    ASSERT_TRUE(r.ok()) << r.err;
+    int sounds = 0;
+    for (int f = s.frame - 30; f < s.frame; ++f) sounds += hasSound(r.frame(f), 20) ? 1 : 0;
+    EXPECT_EQ(1, sounds);
+    const Json st = r.state("pressed.json");
+    ASSERT_LT(st["hero"]["y"].get<int>(), 70) << "the hero walked over the switch";
+    replay::Picture shot;
+    ASSERT_TRUE(shot.load(r.file("pressed.png")));
+    EXPECT_TRUE(replay::showsTile(shot, 80 - st["camera"][0].get<int>(), 80 - st["camera"][1].get<int>(), 1760, 0, 12, 16, 4));
+}

@@ -709,8 +709,10 @@ TEST(WorldAnswers, FloorSwitchesGoDownUnderfoot) {
     for (int f = s.frame - 30; f < s.frame; ++f) sounds += hasSound(r.frame(f), 20) ? 1 : 0;
     EXPECT_EQ(1, sounds);
     const Json st = r.state("pressed.json");
-    ASSERT_LT(st["hero"]["y"].get<int>(), 70) << "the hero walked over the switch";
+    ASSERT_LE(st["hero"]["y"].get<int>(), 56) << "the hero walked over the switch and on";
     replay::Picture shot;
     ASSERT_TRUE(shot.load(r.file("pressed.png")));
-    EXPECT_TRUE(replay::showsTile(shot, 80 - st["camera"][0].get<int>(), 80 - st["camera"][1].get<int>(), 1760, 0, 12, 16, 4));
+    const int sx = 80 - st["camera"][0].get<int>(), sy = 80 - st["camera"][1].get<int>();
+    EXPECT_TRUE(replay::showsTile(shot, sx, sy, 1760));
+    EXPECT_FALSE(replay::showsTile(shot, sx, sy, 1759));
 }

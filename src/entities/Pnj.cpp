@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "entities/Caisse.h"
 #include "game/Partie.h"
 #include "player/Joueur.h"
 #include "shell/Plateforme.h"
@@ -211,7 +212,27 @@ bool Pnj::canStep(int dx, int dy) const {
     if (partie->hitsHero(bx, by, r->w, r->h)) return false;
     if (partie->hitsEnnemi(bx, by, r->w, r->h, 0)) return false;
     if (partie->hitsPnj(bx, by, r->w, r->h, id)) return false;
-    return partie->canOccupy(bx, by, r->w, r->h, false, false, false);
+    return openGround(bx, by, r->w, r->h) || partie->canOccupy(bx, by, r->w, r->h, false, false, false);
+}
+
+bool Pnj::openGround(int bx, int by, int w, int h) const {
+    // The common case, cell by cell rather than pixel by pixel: inside the
+    // room, on floor or ice only, no crate near. Anything else is for the
+    // full test.
+    const Terrain* t = partie->getTerrain();
+    if (!t || w < 2 || h < 2) return false;
+    if (bx < t->getRoomBound(0) || by < t->getRoomBound(1) || bx + w > t->getRoomBound(2) || by + h > t->getRoomBound(3))
+        return false;
+    for (int cx = bx / 8; cx <= (bx + w - 1) / 8; ++cx)
+        for (int cy = by / 8; cy <= (by + h - 1) / 8; ++cy) {
+            const int v = t->getWallCell(cx, cy);
+            if (v != 0 && v != 13) return false;
+        }
+    for (const Caisse* c = partie->getCaisseList() ? partie->getCaisseList()->getNext() : nullptr; c; c = c->getNext())
+        if (c->getLife() != 0 && c->getX() < bx + w + 16 && bx < c->getX() + 32 && c->getY() < by + h + 16 &&
+            by < c->getY() + 32)
+            return false;
+    return true;
 }
 
 void Pnj::moveX(int d) {

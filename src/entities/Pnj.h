@@ -47,6 +47,7 @@ private:
     // The story scenes of kinds 3 and 15; whether the frame's work is done.
     bool scene();
     bool canStep(int dx, int dy) const;
+    bool openGround(int bx, int by, int w, int h) const;
     // Whether the character is well inside or near the screen.
     bool nearScreen() const;
 

@@ -398,6 +398,9 @@ TEST(WorldAnswers, BossDoorOpensWithTheKeyAndShutsOnceBehindTheHero) {
     ASSERT_TRUE(shot.load(r.file("shut.png")));
     EXPECT_TRUE(replay::showsTile(shot, 144, 224, 1040) && replay::showsTile(shot, 160, 224, 1041))
         << "the wall is whole again";
+    // The room's pots, put back as the hero came in (the map has bare floor there).
+    // (those of the top row lie under the HUD)
+    for (int x : {1792, 2032}) EXPECT_TRUE(replay::showsTile(shot, x - 1760, 192, 31)) << "the pot at x " << x;
 
     const Json later = r.state("later.json");
     EXPECT_FALSE(hasSound(later, 20)) << "the door shuts only once";
@@ -715,4 +718,99 @@ TEST(WorldAnswers, FloorSwitchesGoDownUnderfoot) {
     const int sx = 80 - st["camera"][0].get<int>(), sy = 80 - st["camera"][1].get<int>();
     EXPECT_TRUE(replay::showsTile(shot, sx, sy, 1760));
     EXPECT_FALSE(replay::showsTile(shot, sx, sy, 1759));
+}
+
+// A small-key door of the forest temple opens when the hero walks into it
+// with a key, which it takes; without one it stays shut.
+TEST(WorldAnswers, SmallKeyDoorsTakeAKey) {
+    for (int keys = 0; keys <= 1; ++keys) {
+        SCOPED_TRACE(keys ? "with a key" : "without a key");
+        shelltest::TempDir dir;
+        replay::MapWriter map(2240, 1200, 1047);
+        map.fill(0, 45, 40, 2, 1040, 1);
+        map.tile(30, 46, 1132, 1, 1, 0, 0).tile(31, 46, 1133, 1, 1, 0, 0);
+        map.write(dir.file("maps"), 12);
+        replay::SaveRecord().zone(12).at(488, 770).facing(0).dungeonItem(0, 3, keys).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.closeText();
+        s.hold({"up"}, 30);
+        s.wait(2);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json st = r.state("after.json");
+        EXPECT_EQ(0, st["hero"]["keys"].get<int>());
+        if (keys) EXPECT_LT(st["hero"]["y"].get<int>(), 720) << "through the door";
+        else EXPECT_EQ(736, st["hero"]["y"].get<int>()) << "stopped at the door";
+    }
+}
+
+// The forest's population follows the hero's record: the first sword lies
+// there until he has it, each piece of heart until it is taken.
+TEST(WorldAnswers, TheForestsPopulationFollowsTheRecord) {
+    for (int sword = 0; sword <= 1; ++sword) {
+        shelltest::TempDir dir;
+        replay::SaveRecord save;
+        save.zone(1).at(472, 600).facing(1).sword(sword).heart(9);
+        save.write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.wait(2);
+        s.state("zone.json");
+        replay::Run r = replay::run(dir, s);
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json st = r.state("zone.json");
+        int swords = 0, pieces = 0;
+        for (const auto& p : st["pickups"]) {
+            swords += p["kind"].get<int>() == 10 ? 1 : 0;
+            pieces += p["kind"].get<int>() == 9 ? 1 : 0;
+        }
+        EXPECT_EQ(sword ? 0 : 1, swords) << "sword level " << sword;
+        EXPECT_EQ(3, pieces) << "pieces 8, 10 and 11; 9 is taken";
+        EXPECT_EQ(11u, st["enemies"].size());
+    }
+}
+
+// A wandering villager walks about, and stops facing the hero when he comes
+// close.
+TEST(WorldAnswers, VillagersWanderAndTurnToTheHero) {
+    shelltest::TempDir dir;
+    replay::MapWriter(1600, 960, 0).write(dir.file("maps"), 2);
+    replay::SaveRecord().zone(2).at(700, 480).facing(3).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.at(s.frame, "spawn npc 1 800 470 40");
+    s.wait(1);
+    s.state("placed.json");
+    s.wait(120);
+    s.state("wandered.json");
+    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json a = r.state("placed.json"), b = r.state("wandered.json");
+    EXPECT_NE(a["npcs"][0]["x"].get<int>() * 10000 + a["npcs"][0]["y"].get<int>(),
+              b["npcs"][0]["x"].get<int>() * 10000 + b["npcs"][0]["y"].get<int>());
+
+    // Now the hero walks up to it.
+    const int nx = b["npcs"][0]["x"].get<int>(), ny = b["npcs"][0]["y"].get<int>();
+    shelltest::TempDir dir2;
+    replay::MapWriter(1600, 960, 0).write(dir2.file("maps"), 2);
+    replay::SaveRecord().zone(2).at(nx - 16, ny - 4).facing(3).write(dir2);
+    replay::Script t;
+    t.loadGame();
+    t.at(t.frame, "spawn npc 1 " + std::to_string(nx) + " " + std::to_string(ny) + " 40");
+    t.wait(60);
+    t.state("facing.json");
+    t.press("space");
+    t.wait(2);
+    t.state("talk.json");
+    replay::Run r2 = replay::run(dir2, t, "--mute --maps " + dir2.file("maps"));
+    ASSERT_TRUE(r2.ok()) << r2.err;
+    const Json f = r2.state("facing.json");
+    EXPECT_EQ(nx, f["npcs"][0]["x"].get<int>());
+    EXPECT_EQ(ny, f["npcs"][0]["y"].get<int>());
+    EXPECT_EQ(2, f["npcs"][0]["direction"].get<int>()) << "facing the hero on its left";
+    const Json talk = r2.state("talk.json");
+    EXPECT_TRUE(talk["textOpen"].get<bool>());
+    EXPECT_EQ(40, talk["textId"].get<int>());
 }

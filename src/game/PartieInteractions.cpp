@@ -303,10 +303,12 @@ void Partie::actionButton() {
             return;
         }
         terrain->setTile(px, py, 304, -1, 1, 0);
-        openedChestTx = px / 16;
-        openedChestTy = py / 16;
         // A chest with nothing in it opens empty.
-        if (info != 0) showItemText(info);
+        if (info != 0) {
+            openedChestTx = px / 16;
+            openedChestTy = py / 16;
+            showItemText(info);
+        }
         return;
     }
 

@@ -288,6 +288,8 @@ bool Partie::onTextClosed(int textId) {
                 audio->stopMusic();
             }
             resetLists();
+            // The world is gone: no room to check.
+            out = Ended;
             break;
         case StartEnding:
             if (audio) audio->playSpecial(5);

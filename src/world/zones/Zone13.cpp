@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 13: the water temple (dungeon index 1, flags of group 2). The row format is described in world/ZoneContent.h.
+// Zone 13: the water temple (dungeon index 1, flags of group 2). The row format
+// is described in world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {

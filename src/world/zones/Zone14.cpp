@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 14: the mountain temple (dungeon index 2, flags of group 3). The row format is described in world/ZoneContent.h.
+// Zone 14: the mountain temple (dungeon index 2, flags of group 3). The row
+// format is described in world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {
@@ -34,6 +35,8 @@ constexpr RoomEvent events[] = {
 }  // namespace
 
 extern const ZoneContent zone14;
-constexpr ZoneContent zone14 = ZoneContent().withPlacements(placements).withDoorTemplates(templates).withRoomEvents(events);
+constexpr ZoneContent zone14 = ZoneContent().withPlacements(placements)
+                                            .withDoorTemplates(templates)
+                                            .withRoomEvents(events);
 
 }  // namespace zones

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 15: the desert temple (dungeon index 3, flags of group 4). The row format is described in world/ZoneContent.h.
+// Zone 15: the desert temple (dungeon index 3, flags of group 4). The row
+// format is described in world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 16: the dark temple (dungeon index 4, flags of group 5). The row format is described in world/ZoneContent.h.
+// Zone 16: the dark temple (dungeon index 4, flags of group 5). The row format
+// is described in world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {
@@ -20,6 +21,8 @@ constexpr FloorSwitch switches[] = {
 }  // namespace
 
 extern const ZoneContent zone16;
-constexpr ZoneContent zone16 = ZoneContent().withPlacements(placements).withFloorSwitches(switches).withKeyFlagFallback(5, 0);
+constexpr ZoneContent zone16 = ZoneContent().withPlacements(placements)
+                                            .withFloorSwitches(switches)
+                                            .withKeyFlagFallback(5, 0);
 
 }  // namespace zones

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 17: the fire temple (dungeon index 5, flags of group 6). The row format is described in world/ZoneContent.h.
+// Zone 17: the fire temple (dungeon index 5, flags of group 6). The row format
+// is described in world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {
@@ -26,6 +27,8 @@ constexpr Pot pots[] = {
 }  // namespace
 
 extern const ZoneContent zone17;
-constexpr ZoneContent zone17 = ZoneContent().withPlacements(placements).withFloorSwitches(switches).withPots(pots);
+constexpr ZoneContent zone17 = ZoneContent().withPlacements(placements)
+                                            .withFloorSwitches(switches)
+                                            .withPots(pots);
 
 }  // namespace zones

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 18: the ice temple (dungeon index 6, flags of group 7). The row format is described in world/ZoneContent.h.
+// Zone 18: the ice temple (dungeon index 6, flags of group 7). The row format
+// is described in world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 19: the hidden temple (dungeon index 7, flags of group 8). The row format is described in world/ZoneContent.h.
+// Zone 19: the hidden temple (dungeon index 7, flags of group 8). The row
+// format is described in world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 20: the depths of the castle (dungeon index 8, flags of group 9). The row format is described in world/ZoneContent.h.
+// Zone 20: the depths of the castle (dungeon index 8, flags of group 9). The
+// row format is described in world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {

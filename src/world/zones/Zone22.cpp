@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 22: the cave of the lake. The row format is described in world/ZoneContent.h.
+// Zone 22: the cave of the lake. The row format is described in
+// world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 23: the cave of the dark land. The row format is described in world/ZoneContent.h.
+// Zone 23: the cave of the dark land. The row format is described in
+// world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {
@@ -32,6 +33,9 @@ constexpr RoomEvent events[] = {
 }  // namespace
 
 extern const ZoneContent zone23;
-constexpr ZoneContent zone23 = ZoneContent().withChests(chests).withDoorTemplates(templates).withDoorTemplatesOf(17).withRoomEvents(events);
+constexpr ZoneContent zone23 = ZoneContent().withChests(chests)
+                                            .withDoorTemplates(templates)
+                                            .withDoorTemplatesOf(17)
+                                            .withRoomEvents(events);
 
 }  // namespace zones

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 32: the village chief's house. The row format is described in world/ZoneContent.h.
+// Zone 32: the village chief's house. The row format is described in
+// world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 6: the dark land and the village of the spirits. The row format is described in world/ZoneContent.h.
+// Zone 6: the dark land and the village of the spirits. The row format is
+// described in world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {

@@ -393,7 +393,7 @@ TEST(WorldAnswers, BossDoorOpensWithTheKeyAndShutsOnceBehindTheHero) {
     EXPECT_EQ(std::vector<int>({1760, 0, 2080, 240}), after["room"].get<std::vector<int>>());
     EXPECT_EQ(before["hero"]["y"].get<int>() - 16, after["hero"]["y"].get<int>()) << "a step into the room";
     EXPECT_EQ(1, after["music"]["special"].get<int>());
-    EXPECT_EQ(1, after["bossGauge"].get<int>());
+    EXPECT_EQ(1, after["bossGauge"]["mode"].get<int>());
     replay::Picture shot;
     ASSERT_TRUE(shot.load(r.file("shut.png")));
     EXPECT_TRUE(replay::showsTile(shot, 144, 224, 1040) && replay::showsTile(shot, 160, 224, 1041))

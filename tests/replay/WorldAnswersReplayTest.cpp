@@ -814,3 +814,66 @@ TEST(WorldAnswers, VillagersWanderAndTurnToTheHero) {
     EXPECT_TRUE(talk["textOpen"].get<bool>());
     EXPECT_EQ(40, talk["textId"].get<int>());
 }
+
+// The water temple's crystal switch swaps its blocks; struck while the hero
+// stands where a block would rise, it leaves them as they were.
+TEST(WorldAnswers, ACrystalSwitchNeverRaisesABlockUnderTheHero) {
+    for (int onBlock = 0; onBlock <= 1; ++onBlock) {
+        SCOPED_TRACE(onBlock ? "standing on a lowered block" : "standing clear");
+        shelltest::TempDir dir;
+        replay::MapWriter map(1920, 1200, 1200);
+        map.fill(89, 66, 2, 3, 1345, 0).fill(29, 35, 2, 5, 1348, 2);
+        map.write(dir.file("maps"), 13);
+        replay::SaveRecord().zone(13).at(onBlock ? 1424 : 1360, 1048).facing(3).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.closeText();
+        s.at(s.frame, "attack 1504 1024 16 16 0 1 3");
+        s.wait(2);
+        s.shot("after.png");
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json st = r.state("after.json");
+        replay::Picture shot;
+        ASSERT_TRUE(shot.load(r.file("after.png")));
+        const int sx = 90 * 16 - st["camera"][0].get<int>(), sy = 68 * 16 - st["camera"][1].get<int>();
+        EXPECT_TRUE(replay::showsTile(shot, sx, sy, onBlock ? 1345 : 1347)) << "the east blocks";
+        bool struck = false;
+        for (const auto& e : st["enemies"])
+            if (e["type"].get<int>() == 20 && e["x"].get<int>() == 1504) struck = e["hurt"].get<int>() != 0;
+        EXPECT_TRUE(struck) << "the switch took the stroke";
+    }
+}
+
+// A stroke over two bushes cuts the first one met, scanning left to right,
+// top to bottom; a swing of the sword cuts the bush in front of the hero.
+TEST(WorldAnswers, AStrokeCutsOneBush) {
+    shelltest::TempDir dir;
+    replay::MapWriter map(640, 480, 0);
+    map.tile(12, 8, 26, 1).tile(13, 8, 26, 1).tile(20, 10, 26, 1);
+    map.write(dir.file("maps"), 2);
+    replay::SaveRecord().zone(2).at(300, 152).facing(3).sword(1).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.at(s.frame, "attack 192 128 32 16 0 1 3");
+    s.wait(2);
+    s.shot("stroke.png");
+    s.state("stroke.json");
+    s.hold({"z"}, 2);
+    s.wait(12);
+    s.shot("swing.png");
+    s.state("swing.json");
+    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json stroke = r.state("stroke.json");
+    replay::Picture shot;
+    ASSERT_TRUE(shot.load(r.file("stroke.png")));
+    const int cx = stroke["camera"][0].get<int>(), cy = stroke["camera"][1].get<int>();
+    EXPECT_TRUE(replay::showsTile(shot, 192 - cx, 128 - cy, 29)) << "the first bush is cut";
+    EXPECT_TRUE(replay::showsTile(shot, 208 - cx, 128 - cy, 26)) << "the second is not";
+    ASSERT_TRUE(shot.load(r.file("swing.png")));
+    const Json swing = r.state("swing.json");
+    EXPECT_TRUE(replay::showsTile(shot, 320 - swing["camera"][0].get<int>(), 160 - swing["camera"][1].get<int>(), 29))
+        << "the swing cut the bush in front";
+}

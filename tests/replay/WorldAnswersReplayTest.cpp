@@ -877,3 +877,78 @@ TEST(WorldAnswers, AStrokeCutsOneBush) {
     EXPECT_TRUE(replay::showsTile(shot, 320 - swing["camera"][0].get<int>(), 160 - swing["camera"][1].get<int>(), 29))
         << "the swing cut the bush in front";
 }
+
+// Attacks on the scenery through the game's own attack: a bomb opens the
+// forest's cracked cliff for good (its flag goes into the save), fire lights
+// the mountain temple's torches and their door opens, ice freezes water, the
+// hammer pounds a stake.
+TEST(WorldAnswers, BombsFireIceAndTheHammerChangeTheScenery) {
+    {
+        shelltest::TempDir dir;
+        replay::SaveRecord().zone(1).at(880, 40).facing(0).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.at(s.frame, "attack 884 16 8 8 7 2 0");
+        s.wait(2);
+        s.shot("mouth.png");
+        s.state("mouth.json");
+        replay::Run r = replay::run(dir, s);
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json st = r.state("mouth.json");
+        EXPECT_TRUE(hasFlag(st, 0, 0));
+        replay::Picture shot;
+        ASSERT_TRUE(shot.load(r.file("mouth.png")));
+        const int sx = 55 * 16 - st["camera"][0].get<int>(), sy = 0 - st["camera"][1].get<int>();
+        // (its top lies under the HUD's hearts)
+        EXPECT_TRUE(replay::showsTile(shot, sx, sy + 16, 536, 0, 10, 16, 6)) << "the cave mouth";
+        EXPECT_TRUE(replay::showsTile(shot, sx + 16, sy + 16, 537, 0, 10, 16, 6));
+    }
+    {
+        shelltest::TempDir dir;
+        replay::MapWriter map(1600, 960, 1407);
+        // The room's north wall, its door and the two torches beside it.
+        map.fill(60, 45, 20, 2, 1400, 1);
+        map.tile(68, 46, 1455, 1).tile(71, 46, 1455, 1).tile(69, 46, 1447, 1).tile(70, 46, 1448, 1);
+        map.write(dir.file("maps"), 14);
+        replay::SaveRecord().zone(14).at(1112, 790).facing(0).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.closeText();
+        s.at(s.frame, "attack 1090 740 4 4 4 1 0");
+        s.hold({"up"}, 30);
+        s.state("one.json");
+        s.hold({"down"}, 10);
+        s.at(s.frame, "attack 1138 740 4 4 4 1 0");
+        s.wait(1);
+        s.state("both.json");
+        s.hold({"up"}, 30);
+        s.state("through.json");
+        replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+        ASSERT_TRUE(r.ok()) << r.err;
+        EXPECT_EQ(744, r.state("one.json")["hero"]["y"].get<int>()) << "one torch is not enough";
+        EXPECT_LT(r.state("through.json")["hero"]["y"].get<int>(), 740) << "both torches open the door";
+    }
+    {
+        shelltest::TempDir dir;
+        replay::MapWriter map(640, 480, 0);
+        map.fill(12, 10, 3, 3, 28, 12).tile(20, 8, 393, 11);
+        map.write(dir.file("maps"), 2);
+        replay::SaveRecord().zone(2).at(250, 120).facing(3).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.at(s.frame, "attack 210 180 4 4 5 1 3");
+        s.at(s.frame, "attack 324 132 4 4 8 3 3");
+        s.wait(2);
+        s.shot("after.png");
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json st = r.state("after.json");
+        const int cx = st["camera"][0].get<int>(), cy = st["camera"][1].get<int>();
+        replay::Picture shot;
+        ASSERT_TRUE(shot.load(r.file("after.png")));
+        EXPECT_TRUE(replay::showsTile(shot, 208 - cx, 176 - cy, 27)) << "ice";
+        EXPECT_TRUE(replay::showsTile(shot, 192 - cx, 176 - cy, 28)) << "the water beside it";
+        EXPECT_TRUE(replay::showsTile(shot, 320 - cx, 128 - cy, 394)) << "the stake pounded";
+    }
+}

@@ -52,10 +52,10 @@
 //    with that place and kind is set. Overworld passages use group 0; a
 //    dungeon's boss door uses the dungeon's boss flag: zone 12 (1, 6), 13
 //    (2, 5), 14 (3, 11), 15 (4, 6), 16 (5, 2), 17 (6, 6), 18 (7, 5), 19 (8, 4),
-//    20 (9, 6). Where the anchor of each door tile lies is the table of locked
-//    tiles in src/game/PartieInteractions.cpp; a locked door's tiles must
-//    leave the half the hero comes from walkable, so that his feet reach the
-//    door tile.
+//    20 (9, 6). Where the anchor of a door lies from each of its tiles (locked
+//    doors, cracked walls, the rock heap) are the tile tables of
+//    src/game/PartieInteractions.cpp; a locked door's tiles must leave the
+//    half the hero comes from walkable, so that his feet reach the door tile.
 // 3. Writes (applyPersistentState, after the chests and doors): tile writes
 //    (tx, ty, tile, walls, info, upper), each part Keep to leave it, with up to
 //    two guards: the shops' counter infos, gates opened by the story.

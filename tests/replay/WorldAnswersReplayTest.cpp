@@ -226,32 +226,51 @@ struct Sign {
     int zone, tx, ty, text;
 };
 
-// The signs of the overworld's built maps: a sign tile with a text in its
-// info (data/map, read as the game reads it).
-std::vector<Sign> overworldSigns() {
-    static const int signTiles[] = {33, 34, 36, 2435, 2437, 2439};
-    std::vector<Sign> signs;
-    for (int zone = 1; zone <= 11; ++zone) {
+// A map of data/map, read as the game reads it.
+struct BuiltMap {
+    int w = 0, h = 0, cols = 0, rows = 0;
+    std::vector<int> tiles, firstCell;
+    std::vector<std::vector<int>> uppers, infos;  // (tx, ty, value)
+
+    explicit BuiltMap(int zone) {
         std::ifstream in("data/map/carte" + std::to_string(zone) + ".map");
-        int w = 0, h = 0;
-        if (!(in >> w >> h)) continue;
-        const int cols = w / 16, rows = h / 16;
-        std::vector<int> tiles(size_t(cols) * rows), solid(size_t(cols) * rows);
+        if (!(in >> w >> h)) return;
+        cols = w / 16;
+        rows = h / 16;
+        tiles.assign(size_t(cols) * rows, 0);
+        firstCell.assign(size_t(cols) * rows, 0);
         for (int tx = 0; tx < cols; ++tx)
             for (int ty = 0; ty < rows; ++ty) {
                 int c[4];
                 in >> tiles[size_t(tx) * rows + ty] >> c[0] >> c[1] >> c[2] >> c[3];
-                solid[size_t(tx) * rows + ty] = c[0] != 0;
+                firstCell[size_t(tx) * rows + ty] = c[0];
             }
-        int n = 0, tx, ty, v;
-        in >> n;
-        for (int i = 0; i < n; ++i) in >> tx >> ty >> v;
-        in >> n;
-        for (int i = 0; i < n && (in >> tx >> ty >> v); ++i) {
-            if (tx < 0 || tx >= cols || ty < 0 || ty >= rows || v == 0) continue;
-            const int t = tiles[size_t(tx) * rows + ty];
+        for (auto* list : {&uppers, &infos}) {
+            int n = 0, tx, ty, v;
+            in >> n;
+            for (int i = 0; i < n && (in >> tx >> ty >> v); ++i) list->push_back({tx, ty, v});
+        }
+    }
+    bool inside(int tx, int ty) const { return tx >= 0 && tx < cols && ty >= 0 && ty < rows; }
+    int tile(int tx, int ty) const { return inside(tx, ty) ? tiles[size_t(tx) * rows + ty] : 0; }
+    int upper(int tx, int ty) const {
+        for (const auto& u : uppers)
+            if (u[0] == tx && u[1] == ty) return u[2];
+        return 0;
+    }
+};
+
+// The signs of the overworld's built maps: a sign tile with a text in its
+// info.
+std::vector<Sign> overworldSigns() {
+    static const int signTiles[] = {33, 34, 36, 2435, 2437, 2439};
+    std::vector<Sign> signs;
+    for (int zone = 1; zone <= 11; ++zone) {
+        const BuiltMap m(zone);
+        for (const auto& i : m.infos) {
+            if (!m.inside(i[0], i[1]) || i[2] == 0 || m.firstCell[size_t(i[0]) * m.rows + i[1]] == 0) continue;
             for (int s : signTiles)
-                if (t == s && solid[size_t(tx) * rows + ty]) signs.push_back({zone, tx, ty, v});
+                if (m.tile(i[0], i[1]) == s) signs.push_back({zone, i[0], i[1], i[2]});
         }
     }
     return signs;
@@ -569,9 +588,11 @@ TEST(WorldAnswers, HouseDoorsOpenWhenWalkedInto) {
     replay::Picture shot;
     ASSERT_TRUE(shot.load(r.file("f" + std::to_string(opened) + ".png")));
     const int sx = 29 * 16 - st["camera"][0].get<int>(), sy = 35 * 16 - st["camera"][1].get<int>();
-    // (the hero in the doorway covers most of its left half)
-    EXPECT_TRUE(replay::showsTile(shot, sx, sy, 602, 0, 0, 16, 4));
-    EXPECT_TRUE(replay::showsTile(shot, sx + 16, sy, 603));
+    // (the hero in the doorway covers most of its left half; the frame of the
+    // door is an upper tile)
+    const BuiltMap forest(1);
+    EXPECT_TRUE(replay::showsTile(shot, sx, sy, 602, 0, 0, 16, 4, forest.upper(29, 35)));
+    EXPECT_TRUE(replay::showsTile(shot, sx + 16, sy, 603, 0, 0, 16, 16, forest.upper(30, 35)));
 }
 
 // The relic's text starts the ending; the ending's text leads to the results

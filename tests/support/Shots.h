@@ -65,13 +65,18 @@ inline Picture tilePicture(int id) {
 
 // Whether the screen shows tile `id` with its top-left at (sx, sy): every
 // pixel of the tile that is not the transparent key is on the screen. A part
-// (x, y, w, h within the tile) leaves out what a sprite covers.
-inline bool showsTile(const Picture& shot, int sx, int sy, int id, int px = 0, int py = 0, int pw = 16, int ph = 16) {
+// (x, y, w, h within the tile) leaves out what a sprite covers; `upper` is the
+// upper tile drawn over it, if any.
+inline bool showsTile(const Picture& shot, int sx, int sy, int id, int px = 0, int py = 0, int pw = 16, int ph = 16,
+                      int upper = 0) {
     const Picture t = tilePicture(id);
+    const Picture u = upper > 0 ? tilePicture(upper) : Picture();
     int drawn = 0;
     for (int y = py; y < py + ph && y < 16; ++y)
         for (int x = px; x < px + pw && x < 16; ++x) {
-            const Uint32 v = t.rgb[size_t(y) * 16 + x];
+            Uint32 v = t.rgb[size_t(y) * 16 + x];
+            // An upper tile is drawn over the ground, its key left out.
+            if (upper > 0 && u.rgb[size_t(y) * 16 + x] != 0x0000ff) v = u.rgb[size_t(y) * 16 + x];
             if (v == 0x0000ff) continue;
             ++drawn;
             if (shot.at(sx + x, sy + y) != v) return false;

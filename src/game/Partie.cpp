@@ -33,7 +33,7 @@ Partie::Partie(Audio* a)
       terrain(nullptr), joueur(nullptr), dialogue(nullptr), inventaire(nullptr), jauges(nullptr),
       projectileList(nullptr), objetList(nullptr), caisseList(nullptr), ennemiList(nullptr),
       upperEnnemiList(nullptr), snipeList(nullptr), pnjList(nullptr), objectsImage(nullptr), barrierUntil(0),
-      openedChestTx(-1), openedChestTy(-1), talkedNpc(0) {
+      openedChestTx(-1), openedChestTy(-1), talkedNpc(0), textsOpened(0) {
     for (int k = 0; k < 9; k++) {
         shotSheets[k] = nullptr;
         shotSheetRead[k] = false;
@@ -120,12 +120,14 @@ void Partie::setCrystalState(int value) {
 // --- Text and menu ---
 
 void Partie::openText(int textId, bool framed, bool animated, int x, int y, int w, int h) {
+    ++textsOpened;
     frozen = true;
     textOpen = true;
     dialogue->open(textId, x, y, w, h, framed, animated, 30);
 }
 
 void Partie::showItemText(int textId) {
+    ++textsOpened;
     frozen = true;
     textOpen = true;
     dialogue->open(textId, TextBoxX, TextBoxY, TextBoxW, TextBoxH, true, true, 30);

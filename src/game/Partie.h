@@ -216,4 +216,7 @@ private:
     int openedChestTx, openedChestTy;
     // List number of the character last talked to (0 none).
     int talkedNpc;
+    // Texts opened since the start (a text action knows whatever it opened,
+    // the pickup it hands over included).
+    unsigned textsOpened;
 };

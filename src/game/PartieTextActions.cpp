@@ -147,17 +147,11 @@ bool Partie::onTextClosed(int textId) {
     for (const TextAction& a : kActions)
         if (a.textId == textId) row = &a;
 
-    bool opened = false;
+    const unsigned textsBefore = textsOpened;
     bool ended = false;
     const int d = zone - 12;
-    auto show = [this, &opened](int id) {
-        openText(id, true, true, TextBoxX, TextBoxY, TextBoxW, TextBoxH);
-        opened = true;
-    };
-    auto give = [this, &opened](int id) {
-        showItemText(id);
-        opened = true;
-    };
+    auto show = [this](int id) { openText(id, true, true, TextBoxX, TextBoxY, TextBoxW, TextBoxH); };
+    auto give = [this](int id) { showItemText(id); };
     for (int i = 0; row && i < 3 && !ended; ++i) {
         const Step& s = row->steps[i];
         Outcome out = Go;
@@ -317,7 +311,8 @@ bool Partie::onTextClosed(int textId) {
         if (out == Ended) ended = true;
         if (out == Stop) break;
     }
-    if (opened) return true;
+    // The ending's text is over the whole screen, and the room events still run.
+    if (textsOpened != textsBefore && !(row && row->steps[0].op == StartEnding)) return true;
     if (!ended) checkRoomEvents();
     return false;
 }

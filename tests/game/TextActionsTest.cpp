@@ -138,24 +138,52 @@ TEST_F(TextActions, TheResearcherGivesSixPiecesThenNothing) {
     EXPECT_EQ(npc()->getTextId(), 203);
 }
 
-// The counter's wares: the price goes; a counter the shop does not know
-// sells nothing.
+// The counter's wares: the price goes, the ware's effect comes; a counter
+// the shop does not know sells nothing.
 TEST_F(TextActions, TheShopSellsTheWareOfTheCounter) {
     struct Case {
         int info, price;
-    } cases[] = {{114, 10}, {116, 20}, {118, 30}, {120, 30}, {122, 30}, {7, 0}};
+        std::function<bool(Joueur*)> bought;
+    } cases[] = {
+        {114, 10, [](Joueur* j) { return j->getLifeToAdd() == 2; }},
+        {116, 20, [](Joueur* j) { return j->getMagicToAdd() == 32 / 8; }},
+        {118, 30, [](Joueur* j) { return j->getMagicToAdd() == 32 / 4; }},
+        {120, 30, [](Joueur* j) { return j->getArrows() == 5; }},
+        {122, 30, [](Joueur* j) { return j->getBombs() == 1; }},
+        {7, 0, [](Joueur* j) { return j->getLifeToAdd() == 0 && j->getArrows() == 0; }},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE("counter " + std::to_string(c.info));
+        partie->startGame(1);
         replay::MapWriter map(320, 240, 0);
         map.info(10, 4, c.info);
         map.write(dir + "/maps", 31);
-        if (partie->getZone() == 31) enter(44, 0, 0);
         enter(31, 152, 72);
+        hero()->setItem(0, 2);
+        hero()->setItem(5, 1);
+        hero()->setLife(4);
+        hero()->setMagic(8);
         hero()->setCoins(100);
-        hero()->setCoinsToAdd(0);
         partie->onTextClosed(129);
         EXPECT_EQ(hero()->getCoinsToAdd(), -c.price);
+        EXPECT_TRUE(c.bought(hero()));
     }
+}
+
+// The bow on display goes to the messenger for 50, and the counter sells it
+// no more.
+TEST_F(TextActions, TheShopSellsTheBowOnDisplay) {
+    replay::MapWriter map(320, 240, 0);
+    map.info(17, 4, 126);
+    map.write(dir + "/maps", 31);
+    enter(31, 264, 72);
+    partie->addObjet(15, 272, 48, 0, 0);
+    hero()->setCoins(100);
+    EXPECT_TRUE(partie->onTextClosed(129)) << "the bow is shown as it is taken";
+    EXPECT_EQ(shownText(), 130);
+    EXPECT_EQ(hero()->getCoinsToAdd(), -50);
+    EXPECT_EQ(terrain()->getInfoAt(17, 4), 0);
+    EXPECT_FALSE(partie->getObjetList()->getNext()->getActive());
 }
 
 // The chest game: paying closes every chest of the game with one prize among

@@ -182,6 +182,7 @@ private:
     Pnj* storyNpc() const;
     // Sets the event flag of the zone's door row at (tx, ty) of `kind`, if any.
     void recordDoor(int tx, int ty, int kind);
+    // Writes the hero's save slot; false when it could not be written.
     bool saveGame();
 
     Audio* audio;

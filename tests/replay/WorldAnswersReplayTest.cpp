@@ -386,21 +386,34 @@ TEST(WorldAnswers, BossDoorOpensWithTheKeyAndShutsOnceBehindTheHero) {
     s.loadGame();
     s.closeText();
     s.at(s.frame, "down up");
-    for (int f = s.frame; f < s.frame + 60; ++f) s.at(f, "state s" + std::to_string(f) + ".json");
+    const int walk = s.frame;
+    s.record(60);
     s.wait(60);
     s.at(s.frame, "up up");
     s.shot("shut.png");
     s.tiredBox(0);  // a text closed in the room: the room events run again
     s.wait(2);
     s.state("later.json");
+    // The guardian's crystal, taken: its text, the save question, "Game saved."
+    s.at(s.frame, "spawn pickup 11 1912 140 0 0");  // (the hero walked on to y 150)
+    s.hold({"up"}, 4);
+    s.state("taken.json");
+    // Two pages for the crystal, the question, "Game saved.": each page shown
+    // whole, then closed.
+    for (int k = 0; k < 8; ++k) {
+        s.wait(4);
+        s.press();
+    }
+    s.state("read.json");
+    s.hold({"down"}, 60);
+    s.state("out.json");
     // With sound, for the boss music.
     replay::Run r = replay::run(dir, s, "--maps " + dir.file("maps"));
     ASSERT_TRUE(r.ok()) << r.err;
 
     int opened = -1, shut = -1;
-    for (int f = s.frame - 80; f < s.frame; ++f) {
+    for (int f = walk; f < walk + 60; ++f) {
         const Json st = r.frame(f);
-        if (st.is_null()) continue;
         if (opened < 0 && hasSound(st, 20)) opened = f;
         else if (opened >= 0 && shut < 0 && hasSound(st, 20)) shut = f;
     }
@@ -423,6 +436,14 @@ TEST(WorldAnswers, BossDoorOpensWithTheKeyAndShutsOnceBehindTheHero) {
 
     const Json later = r.state("later.json");
     EXPECT_FALSE(hasSound(later, 20)) << "the door shuts only once";
+
+    // Once the crystal's texts are read, the door is open again: the hero
+    // walks out of the boss room.
+    EXPECT_TRUE(r.state("taken.json")["textOpen"].get<bool>()) << "the crystal is taken";
+    const Json read = r.state("read.json");
+    EXPECT_FALSE(read["textOpen"].get<bool>());
+    EXPECT_EQ(1, read["hero"]["crystals"][0].get<int>());
+    EXPECT_EQ(240, r.state("out.json")["room"][1].get<int>()) << "out through the open door";
 }
 
 namespace {

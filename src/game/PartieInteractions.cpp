@@ -76,11 +76,12 @@ const Breakable kBombWalls[] = {
     // Cracked walls of the dungeons, two tiles wide, opened with kind 4: the
     // face of the upper room and the face of the lower room.
     {1092, 0, -1, 4}, {1093, -1, -1, 4}, {1094, 0, 2, 4}, {1095, -1, 2, 4},
-    // Cracked side walls, three tiles wide and two high, opened with kind 3
-    // from either room; anchored on their top-left tile.
-    {1099, 0, 0, 3}, {1101, -2, 0, 3}, {1102, 0, -1, 3}, {1104, -2, -1, 3},
-    {1457, 0, 0, 3}, {1459, -2, 0, 3}, {1460, 0, -1, 3}, {1462, -2, -1, 3},
-    {2388, 0, 0, 3}, {2390, -2, 0, 3}, {2391, 0, -1, 3}, {2393, -2, -1, 3},
+    // Cracked side walls, four tiles wide (the walls of both rooms) and two
+    // high, opened with kind 3 from either room: their ends answer, and the
+    // anchor is the third column of the lower row.
+    {1099, 2, 1, 3}, {1101, -1, 1, 3}, {1102, 2, 0, 3}, {1104, -1, 0, 3},
+    {1457, 2, 1, 3}, {1459, -1, 1, 3}, {1460, 2, 0, 3}, {1462, -1, 0, 3},
+    {2388, 2, 1, 3}, {2390, -1, 1, 3}, {2391, 2, 0, 3}, {2393, -1, 0, 3},
 };
 const Breakable kRockHeap[] = {
     // The bottom row of the heap: the door is anchored on its top-left tile.
@@ -118,7 +119,7 @@ struct LockedTile {
 };
 #define BOSS_DOOR(l) {l, BossLock, 0, -1, 0}, {l + 1, BossLock, -1, -1, 0}
 #define KEY_DOOR(n) {n, KeyLock, 0, -1, 0}, {n + 1, KeyLock, -1, -1, 0}, {n + 2, KeyLock, 0, 2, 0}, {n + 3, KeyLock, -1, 2, 0}
-#define SIDE_DOOR(e, w) {e, KeyLock, 0, -1, 1}, {w, KeyLock, 0, -1, 1}
+#define SIDE_DOOR(e, w) {e, KeyLock, 2, 0, 1}, {w, KeyLock, -1, 0, 1}
 const LockedTile kLockedTiles[] = {
     // Boss doors in a north wall, seen from below: left and right halves.
     BOSS_DOOR(1170), BOSS_DOOR(1303), BOSS_DOOR(1445), BOSS_DOOR(1591), BOSS_DOOR(1708),
@@ -127,7 +128,8 @@ const LockedTile kLockedTiles[] = {
     // then in a south wall seen from above (anchored two rows below).
     KEY_DOOR(1132), KEY_DOOR(1265), KEY_DOOR(1425), KEY_DOOR(1571), KEY_DOOR(1959), KEY_DOOR(2093),
     KEY_DOOR(2225),
-    // Small-key doors in side walls: east and west.
+    // Small-key doors in side walls, seen from the west room (in its east
+    // wall) and from the east room: the anchor is the east room's wall.
     SIDE_DOOR(1141, 1146), SIDE_DOOR(1274, 1279), SIDE_DOOR(1434, 1439), SIDE_DOOR(1580, 1585),
     SIDE_DOOR(1689, 1694), SIDE_DOOR(1837, 1842), SIDE_DOOR(2102, 2107), SIDE_DOOR(2234, 2239),
     SIDE_DOOR(2350, 2355),
@@ -361,18 +363,18 @@ void Partie::unlockDoor(int x, int y) {
         const int keys = joueur->dungeonItem(d, SmallKeys);
         if (l->lock == BossLock ? joueur->dungeonItem(d, BossKey) == 0 : keys <= 0) return;
         const int ax = px / 16 + l->dx, ay = py / 16 + l->dy;
+        // A door the zone has no picture for stays shut and keeps the key.
+        if (!terrain->openDoor(zone, ax, ay, l->kind)) return;
         recordDoor(ax, ay, l->kind);
         if (audio) audio->playSound(SoundDoor);
-        openDoor(ax, ay, l->kind);
         // The boss key stays; a small key is used up.
         if (l->lock == KeyLock) joueur->setDungeonItem(d, SmallKeys, keys - 1);
         return;
     }
     if (terrain->getTile(px, y) == KeyBlock) {
         const int keys = joueur->dungeonItem(d, SmallKeys);
-        if (keys <= 0) return;
+        if (keys <= 0 || !terrain->openDoor(zone, px / 16, y / 16, KeyBlockKind)) return;
         if (audio) audio->playSound(SoundDoor);
-        openDoor(px / 16, y / 16, KeyBlockKind);
         recordDoor(px / 16, y / 16, KeyBlockKind);
         joueur->setDungeonItem(d, SmallKeys, keys - 1);
     }

@@ -271,6 +271,28 @@ TEST_F(WorldInteractions, KeysOpenTheirDoors) {
     EXPECT_EQ(hero()->dungeonItem(0, 3), 1);
 }
 
+// Side doors take their key from either room, and a door the zone has no
+// picture for stays shut and keeps the key.
+TEST_F(WorldInteractions, SideDoorsOpenFromEitherRoom) {
+    static const DoorTemplate templates[] = {{1, -2, 0, 4, 1, {{5, 5, 5, 5}}, {}, {}, -3, 0, 7, 2, {}}};
+    static const ZoneContent side = ZoneContent().withDoorTemplates(templates);
+    for (int fromWest = 0; fromWest <= 1; ++fromWest) {
+        replay::MapWriter map(640, 480, 1200);
+        map.tile(18, 22, 1274, 0, 1, 0, 1).tile(21, 22, 1279, 1, 0, 1, 0);
+        ZoneContent::replace(13, nullptr);
+        play(map, 13, 100, 100);
+        hero()->setDungeonItem(1, 3, 1);
+        const int x = fromWest ? 18 * 16 + 4 - 7 : 21 * 16 + 12 - 7;
+        partie->unlockDoor(x, 22 * 16);
+        EXPECT_EQ(hero()->dungeonItem(1, 3), 1) << "no picture for the door: it stays shut";
+        ZoneContent::replace(13, &side);
+        partie->unlockDoor(x, 22 * 16);
+        for (int c = 18; c <= 21; ++c) EXPECT_EQ(tile(c, 22), 5) << "from the " << (fromWest ? "west" : "east");
+        EXPECT_EQ(cell(37, 45), 0);
+        EXPECT_EQ(hero()->dungeonItem(1, 3), 0);
+    }
+}
+
 // The key block of the castle opens into floor with a small key.
 TEST_F(WorldInteractions, AKeyOpensTheKeyBlock) {
     replay::MapWriter map(640, 480, 2304);
@@ -330,12 +352,12 @@ TEST_F(WorldInteractions, TheBossDoorOpensAgainAfterTheBoss) {
 // The mountain temple's torch doors open once both torches beside them burn.
 TEST_F(WorldInteractions, TorchDoorsOpenWhenTheirTorchesBurn) {
     replay::MapWriter map(1600, 960, 1407);
-    map.tile(68, 46, 1455, 1).tile(71, 46, 1455, 1).tile(69, 46, 1447, 1).tile(70, 46, 1448, 1);
+    map.tile(67, 42, 1455, 1).tile(72, 42, 1455, 1).tile(69, 46, 1447, 1).tile(70, 46, 1448, 1);
     play(map, 14, 1100, 800);
-    terrain()->setTileAndWalls(68 * 16, 46 * 16, 1181, 1);
+    terrain()->setTileAndWalls(67 * 16, 42 * 16, 1181, 1);
     partie->checkRoomEvents();
     EXPECT_EQ(tile(69, 46), 1447) << "one torch is not enough";
-    terrain()->setTileAndWalls(71 * 16, 46 * 16, 1181, 1);
+    terrain()->setTileAndWalls(72 * 16, 42 * 16, 1181, 1);
     partie->checkRoomEvents();
     EXPECT_NE(tile(69, 46), 1447);
     EXPECT_TRUE(soundPlayed(20));

@@ -428,7 +428,7 @@ TEST(WorldAnswers, BossDoorOpensWithTheKeyAndShutsOnceBehindTheHero) {
     EXPECT_EQ(1, after["bossGauge"]["mode"].get<int>());
     replay::Picture shot;
     ASSERT_TRUE(shot.load(r.file("shut.png")));
-    EXPECT_TRUE(replay::showsTile(shot, 144, 224, 1040) && replay::showsTile(shot, 160, 224, 1041))
+    EXPECT_TRUE(replay::showsTile(shot, 144, 224, 1041) && replay::showsTile(shot, 160, 224, 1040))
         << "the wall is whole again";
     // The room's pots, put back as the hero came in (the map has bare floor there).
     // (those of the top row lie under the HUD)
@@ -947,28 +947,25 @@ TEST(WorldAnswers, BombsFireIceAndTheHammerChangeTheScenery) {
     }
     {
         shelltest::TempDir dir;
-        replay::MapWriter map(1600, 960, 1407);
-        // The room's north wall, its door and the two torches beside it.
-        map.fill(60, 45, 20, 2, 1400, 1);
-        map.tile(68, 46, 1455, 1).tile(71, 46, 1455, 1).tile(69, 46, 1447, 1).tile(70, 46, 1448, 1);
-        map.write(dir.file("maps"), 14);
-        replay::SaveRecord().zone(14).at(1112, 790).facing(0).write(dir);
+        // The mountain temple as built: the door of tile (69, 45) under the
+        // room whose two torches open it.
+        replay::SaveRecord().zone(14).at(1112, 640).facing(1).write(dir);
         replay::Script s;
         s.loadGame();
         s.closeText();
-        s.at(s.frame, "attack 1090 740 4 4 4 1 0");
-        s.hold({"up"}, 30);
+        s.at(s.frame, "attack 1076 676 4 4 4 1 0");
+        s.hold({"down"}, 30);
         s.state("one.json");
-        s.hold({"down"}, 10);
-        s.at(s.frame, "attack 1138 740 4 4 4 1 0");
-        s.wait(1);
-        s.state("both.json");
-        s.hold({"up"}, 30);
+        s.hold({"up"}, 10);
+        s.at(s.frame, "attack 1156 676 4 4 4 1 0");
+        s.hold({"down"}, 40);
         s.state("through.json");
-        replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+        replay::Run r = replay::run(dir, s);
         ASSERT_TRUE(r.ok()) << r.err;
-        EXPECT_EQ(744, r.state("one.json")["hero"]["y"].get<int>()) << "one torch is not enough";
-        EXPECT_LT(r.state("through.json")["hero"]["y"].get<int>(), 740) << "both torches open the door";
+        const Json one = r.state("one.json");
+        EXPECT_EQ(480, one["room"][1].get<int>());
+        EXPECT_LT(one["hero"]["y"].get<int>(), 680) << "one torch is not enough";
+        EXPECT_EQ(720, r.state("through.json")["room"][1].get<int>()) << "both torches open the door";
     }
     {
         shelltest::TempDir dir;

@@ -54,10 +54,10 @@ constexpr DoorTemplate templates[] = {
     // The boss door shut again behind the hero: the door from inside, the wall
     // tops, the door from below under its lintel.
     {10, 0, -2, 2, 4,
-     {{1052, 1053}, {1040, 1041}, {1040, 1041}, {1170, 1171}},
+     {{1052, 1053}, {1041, 1040}, {1040, 1040}, {1170, 1171}},
      {{0, 0}, {NoUpper, NoUpper}, {1112, 1113}, {0, 0}},
      {},
-     1, -3, 2, 7, {{1, 1}, {1, 1}, {4, 4}, {4, 4}, {4, 4}, {2, 2}, {2, 2}}},
+     1, -3, 2, 7, {{1, 1}, {1, 1}, {4, 4}, {4, 4}, {4, 4}, {2, 2}, {0, 0}}},
 };
 
 constexpr RoomEvent events[] = {

@@ -23,13 +23,13 @@ constexpr DoorTemplate templates[] = {
      1, -3, 2, 7, {}},
 };
 
-// The torch doors: each opens when the torches beside it burn and it still
-// shows shut (1447); the one at (229, 30) wants four torches.
+// The torch doors: each opens when the torches of its puzzle's room burn
+// and it still shows shut (1447); the one at (229, 30) wants four torches.
 constexpr RoomEvent events[] = {
-    torchDoor(AnyRoom, AnyRoom, {{68, 46}, {71, 46}}, shows(69, 46, 1447), 69, 45, 0),
-    torchDoor(AnyRoom, AnyRoom, {{88, 46}, {91, 46}}, shows(89, 46, 1447), 89, 45, 0),
-    torchDoor(AnyRoom, AnyRoom, {{308, 106}, {311, 106}}, shows(309, 106, 1447), 309, 105, 0),
-    torchDoor(AnyRoom, AnyRoom, {{226, 31}, {228, 31}, {231, 31}, {233, 31}}, shows(229, 31, 1447), 229, 30, 0),
+    torchDoor(AnyRoom, AnyRoom, {{67, 42}, {72, 42}}, shows(69, 46, 1447), 69, 45, 0),
+    torchDoor(AnyRoom, AnyRoom, {{87, 47}, {92, 47}}, shows(89, 46, 1447), 89, 45, 0),
+    torchDoor(AnyRoom, AnyRoom, {{225, 32}, {227, 32}, {232, 32}, {234, 32}}, shows(229, 31, 1447), 229, 30, 0),
+    torchDoor(AnyRoom, AnyRoom, {{307, 102}, {312, 102}}, shows(309, 106, 1447), 309, 105, 0),
 };
 
 }  // namespace

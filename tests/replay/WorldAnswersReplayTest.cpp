@@ -374,13 +374,9 @@ TEST(WorldAnswers, KeyChestFlagsKeepTheirChestOpen) {
 // set); walking through into the boss room shuts it behind the hero, once, with
 // the door's sound, the hero a step into the room, the boss music and gauge.
 TEST(WorldAnswers, BossDoorOpensWithTheKeyAndShutsOnceBehindTheHero) {
+    // The forest temple as built: the boss door at tiles (119, 16) and
+    // (120, 16), between the great hall below and the guardian's glade.
     shelltest::TempDir dir;
-    replay::MapWriter map(2240, 1200, 1047);
-    // The wall between the boss room (x 1760..2080, y 0..240) and the great
-    // room below, and the boss door in it, its lower half walkable.
-    map.fill(100, 15, 40, 2, 1040, 1);
-    map.tile(119, 16, 1170, 1, 1, 0, 0).tile(120, 16, 1171, 1, 1, 0, 0);
-    map.write(dir.file("maps"), 12);
     replay::SaveRecord().zone(12).at(1912, 266).facing(0).dungeonItem(0, 2, 1).write(dir);
     replay::Script s;
     s.loadGame();
@@ -408,7 +404,7 @@ TEST(WorldAnswers, BossDoorOpensWithTheKeyAndShutsOnceBehindTheHero) {
     s.hold({"down"}, 60);
     s.state("out.json");
     // With sound, for the boss music.
-    replay::Run r = replay::run(dir, s, "--maps " + dir.file("maps"));
+    replay::Run r = replay::run(dir, s, "");
     ASSERT_TRUE(r.ok()) << r.err;
 
     int opened = -1, shut = -1;

@@ -10,9 +10,10 @@
 //
 // The boss room is the half-screen room of x 1760..2080 at the top; its boss
 // door is at tiles (119, 16) and (120, 16), in the north wall of the great
-// room below (the tests' map of this dungeon builds the same door).
+// room below.
 // Flags of group 1: 0, 1, 2 the small-key chests; 6 the boss door; 3, 4, 5 the
-// key doors and 7, 8 the cracked walls (rows to come with the map).
+// key doors and 7, 8 the cracked walls (their rows are in the dungeon's room
+// plan, content/maps/dungeon-rows.tsv, still to be written here).
 #include "world/ZoneContent.h"
 
 namespace zones {

@@ -32,7 +32,8 @@ Partie::Partie(Audio* a)
       textOpen(false), lookX(0), lookY(0), cameraX(0), cameraY(0), destZone(0), destX(0), destY(0),
       terrain(nullptr), joueur(nullptr), dialogue(nullptr), inventaire(nullptr), jauges(nullptr),
       projectileList(nullptr), objetList(nullptr), caisseList(nullptr), ennemiList(nullptr),
-      upperEnnemiList(nullptr), snipeList(nullptr), pnjList(nullptr), objectsImage(nullptr), barrierUntil(0) {
+      upperEnnemiList(nullptr), snipeList(nullptr), pnjList(nullptr), objectsImage(nullptr), barrierUntil(0),
+      openedChestTx(-1), openedChestTy(-1), talkedNpc(0), textsOpened(0) {
     for (int k = 0; k < 9; k++) {
         shotSheets[k] = nullptr;
         shotSheetRead[k] = false;
@@ -119,12 +120,14 @@ void Partie::setCrystalState(int value) {
 // --- Text and menu ---
 
 void Partie::openText(int textId, bool framed, bool animated, int x, int y, int w, int h) {
+    ++textsOpened;
     frozen = true;
     textOpen = true;
     dialogue->open(textId, x, y, w, h, framed, animated, 30);
 }
 
 void Partie::showItemText(int textId) {
+    ++textsOpened;
     frozen = true;
     textOpen = true;
     dialogue->open(textId, TextBoxX, TextBoxY, TextBoxW, TextBoxH, true, true, 30);
@@ -195,6 +198,8 @@ void Partie::resetLists() {
     upperEnnemiList = new Ennemi(this, 0, 0, 0);
     delete pnjList;
     pnjList = new Pnj(this, 0, 0, 0, 0);
+    talkedNpc = 0;
+    openedChestTx = openedChestTy = -1;
 }
 
 void Partie::resetRoom() {

@@ -177,6 +177,13 @@ private:
     Partie& operator=(const Partie&) = delete;
     void barrierStep();
     bool stairsExit(int stairsTile, bool up, int dx, int dy);
+    // The character the story's texts speak about: the one last talked to
+    // while it is in the list, else the first.
+    Pnj* storyNpc() const;
+    // Sets the event flag of the zone's door row at (tx, ty) of `kind`, if any.
+    void recordDoor(int tx, int ty, int kind);
+    // Writes the hero's save slot; false when it could not be written.
+    bool saveGame();
 
     Audio* audio;
     Ecrans* ecrans;
@@ -206,4 +213,11 @@ private:
     bool shotSheetRead[9];
     // Zone 9 barrier: tick at which the hero is put back (0 when no wait runs).
     Uint32 barrierUntil;
+    // The chest just opened (tile), for the flag of its small key; -1 when none.
+    int openedChestTx, openedChestTy;
+    // List number of the character last talked to (0 none).
+    int talkedNpc;
+    // Texts opened since the start (a text action knows whatever it opened,
+    // the pickup it hands over included).
+    unsigned textsOpened;
 };

@@ -139,7 +139,31 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
             std::fprintf(f, "%s%d", i ? ", " : "", joueur->monsterDefeated(i) ? 1 : 0);
         std::fprintf(f, "], \"rabbit\": %s, \"hurtTimer\": %d", joueur->isRabbit() ? "true" : "false",
                      joueur->getHurtTimer());
-        std::fprintf(f, "},\n");
+        std::fprintf(f, ", \"shieldLevel\": %d, \"magicMax\": %d, \"shownTreasure\": %d, \"sceneLock\": %s, ",
+                     joueur->getShieldLevel(), joueur->getMagicMax(), joueur->getShownTreasure(),
+                     joueur->isSceneLock() ? "true" : "false");
+        std::fprintf(f, "\"pending\": [%d, %d, %d], \"hearts\": [", joueur->getLifeToAdd(), joueur->getMagicToAdd(),
+                     joueur->getCoinsToAdd());
+        for (int i = 0; i < Joueur::HeartCount; i++) std::fprintf(f, "%s%d", i ? ", " : "", joueur->heart(i));
+        std::fprintf(f, "], \"pendants\": [");
+        for (int i = 0; i < Joueur::PendantCount; i++) std::fprintf(f, "%s%d", i ? ", " : "", joueur->pendant(i));
+        std::fprintf(f, "], \"bottles\": [");
+        for (int i = 0; i < Joueur::BottleCount; i++) std::fprintf(f, "%s%d", i ? ", " : "", joueur->bottle(i));
+        // Per dungeon: map, compass, boss key, small keys.
+        std::fprintf(f, "], \"dungeonItems\": [");
+        for (int d = 0; d < Joueur::DungeonCount; d++) {
+            std::fprintf(f, "%s[", d ? ", " : "");
+            for (int k = 0; k < Joueur::DungeonItemKinds; k++)
+                std::fprintf(f, "%s%d", k ? ", " : "", joueur->dungeonItem(d, k));
+            std::fprintf(f, "]");
+        }
+        // The event flags that are set, as [group, index].
+        std::fprintf(f, "], \"flags\": [");
+        int set = 0;
+        for (int g = 0; g < Joueur::FlagGroups; g++)
+            for (int i = 0; i < Joueur::FlagsPerGroup; i++)
+                if (joueur->worldFlag(g, i)) std::fprintf(f, "%s[%d, %d]", set++ ? ", " : "", g, i);
+        std::fprintf(f, "]},\n");
     }
     if (const Jauges* jauges = partie->getJauges())
         std::fprintf(f, "  \"bossGauge\": {\"mode\": %d, \"life\": %d, \"lifeMax\": %d, \"slide\": %d},\n",
@@ -166,8 +190,11 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
     std::fprintf(f, "],\n  \"npcs\": [");
     n = 0;
     for (const Pnj* p = partie->getPnjList() ? partie->getPnjList()->getNext() : nullptr; p; p = p->getNext())
-        std::fprintf(f, "%s{\"x\": %d, \"y\": %d, \"textId\": %d}", n++ ? ", " : "", p->getX(), p->getY(),
-                     p->getTextId());
+        std::fprintf(f,
+                     "%s{\"x\": %d, \"y\": %d, \"textId\": %d, \"type\": %d, \"direction\": %d, \"life\": %d, "
+                     "\"still\": %d, \"behaviour\": %d}",
+                     n++ ? ", " : "", p->getX(), p->getY(), p->getTextId(), p->getType(), p->getDirection(),
+                     p->getLife(), p->getStill(), p->getBehaviour());
     std::fprintf(f, "],\n  \"crates\": [");
     n = 0;
     for (const Caisse* c = partie->getCaisseList() ? partie->getCaisseList()->getNext() : nullptr; c; c = c->getNext())

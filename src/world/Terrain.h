@@ -4,6 +4,9 @@
 #include <string>
 
 class Partie;
+namespace content {
+struct DoorTemplate;
+}
 
 // The zone being played: its size, ground tiles, passability cells, upper
 // tiles and info values, the current room window, the running transition
@@ -39,10 +42,17 @@ public:
     // Whether the map file of `zone` can be opened (a cheap test made before
     // a transition starts).
     static bool mapExists(int zone);
-    // Zone content (level data).
+    // Zone content, from the zone tables (world/ZoneContent.h).
     void applyPersistentState(int zone);
     void populate(int zone);
     void restorePots(int zone);
+    // The zone's tile writes whose guards hold (part of the persistent state;
+    // the story writes them again when it changes what they guard).
+    void applyWrites(int zone);
+    // The door of `kind` of zone `zone` opened at tile (tx, ty): whether it
+    // changed the map (false also when the zone has no such template).
+    bool openDoor(int zone, int tx, int ty, int kind);
+    bool applyTemplate(int tx, int ty, const content::DoorTemplate& t);
 
     // --- Reading the world (pixels) ---
     int getTile(int x, int y) const;

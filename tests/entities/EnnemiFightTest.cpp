@@ -516,6 +516,8 @@ TEST(EnemyGuardians, EachFallsToTheHeroOfItsDungeon) {
         for (int p = 0; p < 3; p++) save.pendant(p, c.pendants);
         fight::Fight f(save);
         f.s.at(f.s.frame, "spawn enemy " + std::to_string(c.type) + " 140 270");
+        f.s.wait(1);
+        f.s.state("start.json");  // what the zone itself holds (the hidden temple's sword)
         for (int k = 0; k < 70; k++) {
             if (c.type == 31) {
                 f.s.at(f.s.frame, attack(140, 270, 32, 32, 12, 2, Up));  // an orb sent back
@@ -540,9 +542,10 @@ TEST(EnemyGuardians, EachFallsToTheHeroOfItsDungeon) {
         const replay::Json st = r.state("s" + std::to_string(fell) + ".json");
         EXPECT_GT(st["hero"]["life"].get<int>(), 0);
         EXPECT_EQ(1, st["hero"]["monsters"][c.type].get<int>());
-        ASSERT_EQ(c.drop ? 1u : 0u, st["pickups"].size());
+        const size_t before = r.state("start.json")["pickups"].size();
+        ASSERT_EQ(before + (c.drop ? 1u : 0u), st["pickups"].size());
         if (c.drop) {
-            EXPECT_EQ(c.drop, st["pickups"][0]["kind"].get<int>());
+            EXPECT_EQ(c.drop, st["pickups"][before]["kind"].get<int>());
         }
     }
 }

@@ -343,19 +343,21 @@ TEST_F(Transitions, StairsInTheSameZoneKeepTheListsAndShowTheFloor) {
     enter(16, 160, 96);  // standing on the stairs down of room (0, 0)
     partie->addEnnemi(3, 100, 60);
     partie->addObjet(9, 50, 50, 20, 1);
+    // The zone's own population (its guardian) stays as well.
+    const int enemies = members(partie->getEnnemiList());
     audio->beginFrame();
     partie->checkHeroPosition();
     ASSERT_TRUE(partie->isScrolling());
     EXPECT_TRUE(soundPlayed(11));
     EXPECT_EQ(terrain()->getFloorTimer(), 100);
-    EXPECT_EQ(members(partie->getEnnemiList()), 1);
+    EXPECT_EQ(members(partie->getEnnemiList()), enemies);
     EXPECT_EQ(runTransition(), 64);
     EXPECT_EQ(partie->getZone(), 16);
     EXPECT_EQ(hero()->getX(), 480);
     EXPECT_EQ(hero()->getY(), 112);
     EXPECT_EQ(terrain()->getRoomBound(0), 320);
     EXPECT_EQ(terrain()->getFloor(), -1);
-    EXPECT_EQ(members(partie->getEnnemiList()), 1);
+    EXPECT_EQ(members(partie->getEnnemiList()), enemies);
     EXPECT_EQ(members(partie->getObjetList()), 1);
     EXPECT_EQ(terrain()->getFloorTimer(), 100);  // the label counts running frames only
     frame();

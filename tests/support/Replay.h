@@ -132,6 +132,10 @@ public:
     // title, slot 1, "LOAD". Play runs from the returned frame on.
     int loadGame() {
         frame = 10;
+        return loadFromLogo();
+    }
+    // The same from the logo shown now (after "Save and quit", say).
+    int loadFromLogo() {
         for (int k = 0; k < 4; k++) press();
         return frame;
     }
@@ -139,6 +143,16 @@ public:
     void closeText() {
         wait(3);
         press();
+        press();
+    }
+    // The "Already tired?" box (Escape in play), its whole page shown, the
+    // cursor moved down `choice` times (0 continue, 1 save and quit, 2 quit
+    // without saving) and confirmed.
+    void tiredBox(int choice) {
+        press("escape");
+        wait(3);
+        press();
+        for (int i = 0; i < choice; i++) press("down");
         press();
     }
 

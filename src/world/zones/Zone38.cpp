@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Zone 38: a house of the smith's village. The row format is described in
+// world/ZoneContent.h.
+#include "world/ZoneContent.h"
+
+namespace zones {
+
+extern const content::ZoneContent zone38;
+constexpr content::ZoneContent zone38{};
+
+}  // namespace zones

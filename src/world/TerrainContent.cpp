@@ -49,26 +49,29 @@ void Terrain::populate(int zone) {
     if (!partie) return;
     const Joueur* hero = partie->getJoueur();
     bool chosen[ChoiceCount] = {};
-    for (const Placement& p : ZoneContent::of(zone).placements) {
-        const bool inChoice = p.choice > 0 && p.choice < ChoiceCount;
-        if (inChoice && chosen[p.choice]) continue;
-        if (!guardsHold(p.when, hero)) continue;
-        if (inChoice) chosen[p.choice] = true;
-        switch (p.kind) {
-        case PlaceEnemy:
-            partie->addEnnemi(p.type, p.x, p.y);
-            // A crystal switch stands in the way.
-            if (p.type == CrystalSwitch) {
-                const int tx = (p.x + 8) / 16, ty = (p.y + 8) / 16;
-                for (int i = 0; i < 4; ++i) setWallCell(2 * tx + i % 2, 2 * ty + i / 2, 2);
+    const ZoneContent& content = ZoneContent::of(zone);
+    for (const Rows<Placement>& table : {content.placements, content.people}) {
+        for (const Placement& p : table) {
+            const bool inChoice = p.choice > 0 && p.choice < ChoiceCount;
+            if (inChoice && chosen[p.choice]) continue;
+            if (!guardsHold(p.when, hero)) continue;
+            if (inChoice) chosen[p.choice] = true;
+            switch (p.kind) {
+            case PlaceEnemy:
+                partie->addEnnemi(p.type, p.x, p.y);
+                // A crystal switch stands in the way.
+                if (p.type == CrystalSwitch) {
+                    const int tx = (p.x + 8) / 16, ty = (p.y + 8) / 16;
+                    for (int i = 0; i < 4; ++i) setWallCell(2 * tx + i % 2, 2 * ty + i / 2, 2);
+                }
+                break;
+            case PlaceUpperEnemy: partie->addUpperEnnemi(p.type, p.x, p.y); break;
+            case PlacePickup: partie->addObjet(p.type, p.x, p.y, p.value, p.persistent); break;
+            case PlaceNpc: partie->addPnj(p.type, p.x, p.y, p.value); break;
+            case PlaceCrate: partie->addCaisse(p.type, p.x, p.y); break;
+            case PlaceBlockToggle: partie->toggleBlocks(); break;
+            default: break;
             }
-            break;
-        case PlaceUpperEnemy: partie->addUpperEnnemi(p.type, p.x, p.y); break;
-        case PlacePickup: partie->addObjet(p.type, p.x, p.y, p.value, p.persistent); break;
-        case PlaceNpc: partie->addPnj(p.type, p.x, p.y, p.value); break;
-        case PlaceCrate: partie->addCaisse(p.type, p.x, p.y); break;
-        case PlaceBlockToggle: partie->toggleBlocks(); break;
-        default: break;
         }
     }
 }

@@ -61,7 +61,10 @@
 //    two guards: the shops' counter infos, gates opened by the story.
 // 4. Placements (populate, after the map load): enemy, upperEnemy, pickup,
 //    heartPiece, npc, crate and blockToggle rows, placed in table order when
-//    their guards hold. Rows with the same `choice` number n > 0 form a choice:
+//    their guards hold. A zone's people (withPeople: its characters, and what
+//    the story places with them) are a second table of the same rows, placed
+//    after the first; the two share their choice numbers, so the people's
+//    choices are numbered from 32 on. Rows with the same `choice` number n > 0 form a choice:
 //    only the first of them whose guards hold is placed (a character's text by
 //    the story's progress). A crystal switch (enemy type 20) also makes the
 //    four cells of the tile under its centre solid (2).
@@ -442,6 +445,7 @@ struct Rows {
 
 struct ZoneContent {
     Rows<Placement> placements;
+    Rows<Placement> people;
     Rows<Chest> chests;
     Rows<Door> doors;
     Rows<TileWrite> writes;
@@ -456,6 +460,7 @@ struct ZoneContent {
     int keyFlagGroup = -1, keyFlagIndex = -1;
 
     constexpr ZoneContent withPlacements(Rows<Placement> r) const { ZoneContent z = *this; z.placements = r; return z; }
+    constexpr ZoneContent withPeople(Rows<Placement> r) const { ZoneContent z = *this; z.people = r; return z; }
     constexpr ZoneContent withChests(Rows<Chest> r) const { ZoneContent z = *this; z.chests = r; return z; }
     constexpr ZoneContent withDoors(Rows<Door> r) const { ZoneContent z = *this; z.doors = r; return z; }
     constexpr ZoneContent withWrites(Rows<TileWrite> r) const { ZoneContent z = *this; z.writes = r; return z; }

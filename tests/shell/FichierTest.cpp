@@ -105,3 +105,33 @@ TEST(Fichier, StaleTemporaryFilesGoAtStartUp) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("save/kesh1.dat")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("save/notes.tmp")));
 }
+
+// "Save and quit" whose save cannot be written leaves the player in play,
+// with the old slot as it was and the reason told, instead of returning to
+// the logo as if the game were saved.
+TEST(Fichier, AFailedSaveAndQuitStaysInPlay) {
+    shelltest::TempDir dir;
+    replay::SaveRecord().zone(21).at(86, 40).facing(1).coins(7).write(dir);
+    const std::vector<unsigned char> before = shelltest::readBytes(dir.file("save/kesh1.dat"));
+    // A folder, not empty, where the save's temporary file must go.
+    std::filesystem::create_directories(dir.file("save/kesh1.dat.tmp"));
+    shelltest::writeBytes(dir.file("save/kesh1.dat.tmp/keep"), oldBytes);
+    replay::Script s;
+    s.loadGame();
+    s.wait(2);
+    s.tiredBox(1);
+    s.wait(3);
+    s.state("after.json");
+    s.hold({"down"}, 10);
+    s.state("walked.json");
+    replay::Run r = replay::run(dir, s);
+    ASSERT_TRUE(r.ok()) << r.err;
+    const replay::Json after = r.state("after.json");
+    EXPECT_EQ(0, after["mode"].get<int>()) << "back at the logo although nothing was saved";
+    EXPECT_EQ(21, after["zone"].get<int>());
+    EXPECT_NE(std::string::npos, r.err.find(dir.file("save/kesh1.dat"))) << r.err;
+    EXPECT_EQ(before, shelltest::readBytes(dir.file("save/kesh1.dat")));
+    const replay::Json walked = r.state("walked.json");
+    EXPECT_FALSE(walked["frozen"].get<bool>());
+    EXPECT_GT(walked["hero"]["y"].get<int>(), after["hero"]["y"].get<int>());
+}

@@ -32,7 +32,14 @@ int Plateforme::random() {
 
 int Plateforme::pollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
 int Plateforme::pushEvent(SDL_Event* event) { return SDL_PushEvent(event); }
-int Plateforme::flip(SDL_Surface* screen) { return headless ? 0 : SDL_Flip(screen); }
+int Plateforme::flip(SDL_Surface* screen) {
+    if (!headless) return SDL_Flip(screen);
+    // Headless the frame is drawn off screen; copying it to the display
+    // stands for the flip's copy to the screen memory, so that it is counted.
+    SDL_Surface* display = SDL_GetVideoSurface();
+    if (!screen || !display || display == screen) return 0;
+    return blitSurface(screen, nullptr, display, nullptr);
+}
 
 void Plateforme::setScreen(SDL_Surface* screen) {
     // Only true-colour screens: a palette would have to outlive the surface.

@@ -24,7 +24,8 @@ public:
 
     static int pollEvent(SDL_Event* event);
     static int pushEvent(SDL_Event* event);
-    // Shows the finished frame; headless there is no display to show it on.
+    // Shows the finished frame; headless it is copied to the (dummy) display
+    // when it was drawn elsewhere, as a flip copies it to the screen memory.
     static int flip(SDL_Surface* screen);
 
     // The surface every frame is drawn into, registered once at start-up (by

@@ -214,6 +214,8 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
     for (int i = 0; i < Audio::SoundCount; i++)
         if (audio->getSoundChunkVolume(i) >= 0) soundsLoaded++;
     std::fprintf(f, "  \"soundsLoaded\": %d,\n", soundsLoaded);
+    // The file the music plays from ("" when none is loaded).
+    std::fprintf(f, "  \"musicSource\": \"%s\",\n", audio->getMusicSource() ? audio->getMusicSource() : "");
     std::fprintf(f, "  \"lastSounds\": [");
     for (int i = 0; i < audio->getFrameSoundCount(); i++)
         std::fprintf(f, "%s%d", i ? ", " : "", audio->getFrameSound(i));

@@ -195,7 +195,8 @@ int Audio::getSoundChunkVolume(int id) const {
     return Mix_VolumeChunk(sounds[id], -1);
 }
 
-void Audio::startMusic(const char* file) {
+// Out of line, so that the benchmark finds a change of music by its name.
+__attribute__((noinline)) void Audio::startMusic(const char* file) {
     Mix_HaltMusic();
     if (music) Mix_FreeMusic(music);
     music = nullptr;

@@ -9,6 +9,7 @@
 
 #include "game/Partie.h"
 #include "shell/Plateforme.h"
+#include "world/Motifs.h"
 
 std::string Terrain::mapDirectory = "data/map/";
 
@@ -65,34 +66,36 @@ private:
 
 }  // namespace
 
+namespace {
+const char* const FloorLabelFile = "data/images/menu/level.png";
+}  // namespace
+
+void Terrain::readPictures() { Plateforme::picture(FloorLabelFile, true); }
+
 Terrain::Terrain(Partie* p)
     : width(0), height(0), upperCount(0), animFrame(0), partie(p), scrollDX(0), scrollDY(0), irisStep(0),
-      floorTimer(0), loading(true), roomLeft(0), roomTop(0), roomRight(0), roomBottom(0), tileSheets(),
-      transitionSurface(nullptr), floorImage(nullptr), lastAnimTick(0), irisHoleX(NoIrisHole), drawSheets(), sheetFormat(),
-      keyedTiles(), rowMasks() {
+      floorTimer(0), loading(true), roomLeft(0), roomTop(0), roomRight(0), roomBottom(0), motifs(nullptr),
+      ownsMotifs(false), transitionSurface(nullptr), floorImage(nullptr), ownsFloorImage(false), lastAnimTick(0),
+      irisHoleX(NoIrisHole) {
     std::memset(upperCells, 0, sizeof upperCells);
     std::memset(swapTiles, 0, sizeof swapTiles);
     std::memset(swapUpper, 0, sizeof swapUpper);
     clearGrids();
-    for (int i = 0; i < 2; ++i) {
-        char path[64];
-        std::snprintf(path, sizeof path, "data/images/motifs/image%d.png", i + 1);
-        tileSheets[i] = Plateforme::loadPicture(path, true);
+    motifs = partie ? partie->getMotifs() : nullptr;
+    if (!motifs) {
+        motifs = new Motifs();
+        ownsMotifs = true;
     }
-    transitionSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
-    floorImage = Plateforme::loadPicture("data/images/menu/level.png", true);
+    transitionSurface = Plateforme::createPicture(320, 240);
+    floorImage = Plateforme::picture(FloorLabelFile, true);
     if (partie) loadZone(partie->getZone());
     loading = false;
 }
 
 Terrain::~Terrain() {
-    for (int i = 0; i < 2; ++i) {
-        if (tileSheets[i]) SDL_FreeSurface(tileSheets[i]);
-        if (drawSheets[i][0]) SDL_FreeSurface(drawSheets[i][0]);
-        if (drawSheets[i][1]) SDL_FreeSurface(drawSheets[i][1]);
-    }
+    if (ownsMotifs) delete motifs;
     if (transitionSurface) SDL_FreeSurface(transitionSurface);
-    if (floorImage) SDL_FreeSurface(floorImage);
+    if (ownsFloorImage && floorImage) SDL_FreeSurface(floorImage);
 }
 
 void Terrain::setMapDirectory(const std::string& dir) { mapDirectory = dir; }
@@ -116,7 +119,8 @@ bool Terrain::mapExists(int zone) {
     return true;
 }
 
-bool Terrain::loadZone(int zone) {
+// Out of line, so that the benchmark finds a zone's loading by its name.
+__attribute__((noinline)) bool Terrain::loadZone(int zone) {
     const bool loaded = loadMap(zone);
     populate(zone);
     computeRoom(zone);

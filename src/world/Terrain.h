@@ -3,6 +3,7 @@
 #include <SDL/SDL.h>
 #include <string>
 
+class Motifs;
 class Partie;
 namespace content {
 struct DoorTemplate;
@@ -24,6 +25,8 @@ public:
 
     explicit Terrain(Partie* partie);
     ~Terrain();
+    // Reads the world's own pictures (the floor label) into the run's pictures.
+    static void readPictures();
 
     // Where the map files are read from ("data/map/" for the game; tests point
     // it at their fixtures).
@@ -108,9 +111,12 @@ public:
     void setFloorTimer(int v) { floorTimer = v; }
     bool isLoading() const { return loading; }
     SDL_Surface* getTransitionSurface() const { return transitionSurface; }
-    // Replace a picture (takes ownership; tests and tools draw with their own sheets).
+    // Replace a picture (takes ownership; tests and tools draw with their own
+    // sheets, which the world then prepares for itself).
     void setTileSheet(int i, SDL_Surface* sheet);
     void setFloorImage(SDL_Surface* image);
+    // The tile sheets it draws from.
+    const Motifs* getMotifs() const { return motifs; }
 
 private:
     Terrain(const Terrain&) = delete;
@@ -142,26 +148,18 @@ private:
     int upperCells[UpperCellCapacity][2];
     int swapTiles[SwapW][SwapH];
     int swapUpper[SwapW][SwapH];
-    SDL_Surface* tileSheets[2];
+    // The tile sheets: the game's, prepared once per run and kept by the
+    // game hub, or the world's own.
+    Motifs* motifs;
+    bool ownsMotifs;
     SDL_Surface* transitionSurface;
     SDL_Surface* floorImage;
+    bool ownsFloorImage;
     Uint32 lastAnimTick;
     // Screen column of the centre of the iris hole in `transitionSurface`, or
     // NoIrisHole while it holds none (fully black).
     static const int NoIrisHole = -1000000;
     int irisHoleX;
-
-    // The two sheets converted once to the screen's pixel format, each as an
-    // opaque copy (ground tiles without any transparent pixel are copied
-    // plainly) and a colour-keyed copy; rebuilt only if the screen format changes.
-    void prepareSheets(const SDL_PixelFormat* format);
-    SDL_Surface* drawSheets[2][2];
-    struct SheetFormat {
-        Uint8 bits;
-        Uint32 rmask, gmask, bmask;
-    } sheetFormat;
-    bool keyedTiles[3200];
-    Uint16 rowMasks[3200][16];  // opaque pixels of each tile row
 
     static std::string mapDirectory;
 };

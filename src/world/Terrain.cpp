@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "game/Partie.h"
 #include "shell/Plateforme.h"
@@ -27,7 +28,7 @@ inline bool inCells(int c) { return c >= 0 && c < Terrain::MaxCells; }
 // read fails too, as with a stream in a failed state.
 class IntReader {
 public:
-    explicit IntReader(std::FILE* f) : file(f), failed(f == nullptr) {}
+    explicit IntReader(std::FILE* f) : file(f), failed(f == nullptr), pos(buffer), end(buffer) {}
     bool read(int& out) {
         if (failed) return false;
         int c = next();
@@ -54,14 +55,26 @@ public:
     bool hasFailed() const { return failed; }
 
 private:
-    // The map is read by this thread alone: no stream locking per character.
-    int next() { return getc_unlocked(file); }
+    // The file is read in large blocks and parsed from memory.
+    int next() {
+        if (pos == end && !refill()) return EOF;
+        return static_cast<unsigned char>(*pos++);
+    }
+    bool refill() {
+        const size_t n = std::fread(buffer, 1, sizeof buffer, file);
+        pos = buffer;
+        end = buffer + n;
+        return n > 0;
+    }
     bool fail() {
         failed = true;
         return false;
     }
     std::FILE* file;
     bool failed;
+    char buffer[16384];
+    const char* pos;
+    const char* end;
 };
 
 }  // namespace
@@ -74,13 +87,21 @@ void Terrain::readPictures() { Plateforme::picture(FloorLabelFile, true); }
 
 Terrain::Terrain(Partie* p)
     : width(0), height(0), upperCount(0), animFrame(0), partie(p), scrollDX(0), scrollDY(0), irisStep(0),
-      floorTimer(0), loading(true), roomLeft(0), roomTop(0), roomRight(0), roomBottom(0), motifs(nullptr),
-      ownsMotifs(false), transitionSurface(nullptr), floorImage(nullptr), ownsFloorImage(false), lastAnimTick(0),
+      floorTimer(0), loading(true), roomLeft(0), roomTop(0), roomRight(0), roomBottom(0),
+      grids(static_cast<Grids*>(std::calloc(1, sizeof(Grids)))), tiles(nullptr), walls(nullptr), upperTiles(nullptr),
+      infos(nullptr), coveredColumns(0), coveredRows(0), motifs(nullptr), ownsMotifs(false),
+      transitionSurface(nullptr), floorImage(nullptr), ownsFloorImage(false), lastAnimTick(0),
       irisHoleX(NoIrisHole) {
+    // Zeroed memory from the system: nothing to clear, and the pages no map
+    // covers are never touched.
+    if (!grids) throw std::bad_alloc();
+    tiles = grids->tiles;
+    walls = grids->walls;
+    upperTiles = grids->upperTiles;
+    infos = grids->infos;
     std::memset(upperCells, 0, sizeof upperCells);
     std::memset(swapTiles, 0, sizeof swapTiles);
     std::memset(swapUpper, 0, sizeof swapUpper);
-    clearGrids();
     motifs = partie ? partie->getMotifs() : nullptr;
     if (!motifs) {
         motifs = new Motifs();
@@ -93,6 +114,7 @@ Terrain::Terrain(Partie* p)
 }
 
 Terrain::~Terrain() {
+    std::free(grids);
     if (ownsMotifs) delete motifs;
     if (transitionSurface) SDL_FreeSurface(transitionSurface);
     if (ownsFloorImage && floorImage) SDL_FreeSurface(floorImage);
@@ -105,11 +127,21 @@ std::string Terrain::mapFileName(int zone) {
     return mapDirectory + "carte" + std::to_string(zone) + ".map";
 }
 
+void Terrain::cover(int columns, int rows) {
+    if (columns > coveredColumns) coveredColumns = columns > MaxTiles ? MaxTiles : columns;
+    if (rows > coveredRows) coveredRows = rows > MaxTiles ? MaxTiles : rows;
+}
+
 void Terrain::clearGrids() {
-    std::memset(tiles, 0, sizeof tiles);
-    std::memset(walls, 0, sizeof walls);
-    std::memset(upperTiles, 0, sizeof upperTiles);
-    std::memset(infos, 0, sizeof infos);
+    const size_t tileRow = sizeof(int) * static_cast<size_t>(coveredRows);
+    for (int tx = 0; tx < coveredColumns; ++tx) {
+        std::memset(tiles[tx], 0, tileRow);
+        std::memset(upperTiles[tx], 0, tileRow);
+        std::memset(infos[tx], 0, tileRow);
+        std::memset(walls[2 * tx], 0, 2 * tileRow);
+        std::memset(walls[2 * tx + 1], 0, 2 * tileRow);
+    }
+    coveredColumns = coveredRows = 0;
 }
 
 bool Terrain::mapExists(int zone) {
@@ -156,6 +188,7 @@ bool Terrain::loadMap(int zone) {
         width = w;
         height = h;
         const int cols = width / 16, rows = height / 16;
+        cover(cols, rows);
         for (int tx = 0; tx < cols && !in.hasFailed(); ++tx) {
             for (int ty = 0; ty < rows; ++ty) {
                 int v;
@@ -182,6 +215,7 @@ bool Terrain::loadMap(int zone) {
                     std::snprintf(detail, sizeof detail, " (entry %d at %d, %d)", i, tx, ty);
                     break;
                 }
+                cover(tx + 1, ty + 1);
                 (list == 0 ? upperTiles : infos)[tx][ty] = v;
             }
         }
@@ -224,6 +258,7 @@ int Terrain::getRoomBound(int i) const {
 void Terrain::setTileAndWalls(int x, int y, int id, int wall) {
     const int tx = tileOf(x), ty = tileOf(y);
     if (!inTiles(tx) || !inTiles(ty)) return;
+    cover(tx + 1, ty + 1);
     tiles[tx][ty] = id;
     walls[2 * tx][2 * ty] = walls[2 * tx + 1][2 * ty] = wall;
     walls[2 * tx][2 * ty + 1] = walls[2 * tx + 1][2 * ty + 1] = wall;
@@ -238,16 +273,24 @@ void Terrain::setTile(int x, int y, int id, int upper, int wall, int info) {
 }
 
 void Terrain::setTileAt(int tx, int ty, int id) {
-    if (inTiles(tx) && inTiles(ty)) tiles[tx][ty] = id;
+    if (!inTiles(tx) || !inTiles(ty)) return;
+    cover(tx + 1, ty + 1);
+    tiles[tx][ty] = id;
 }
 void Terrain::setUpperAt(int tx, int ty, int id) {
-    if (inTiles(tx) && inTiles(ty)) upperTiles[tx][ty] = id;
+    if (!inTiles(tx) || !inTiles(ty)) return;
+    cover(tx + 1, ty + 1);
+    upperTiles[tx][ty] = id;
 }
 void Terrain::setWallCell(int cx, int cy, int value) {
-    if (inCells(cx) && inCells(cy)) walls[cx][cy] = value;
+    if (!inCells(cx) || !inCells(cy)) return;
+    cover(cx / 2 + 1, cy / 2 + 1);
+    walls[cx][cy] = value;
 }
 void Terrain::setInfoAt(int tx, int ty, int value) {
-    if (inTiles(tx) && inTiles(ty)) infos[tx][ty] = value;
+    if (!inTiles(tx) || !inTiles(ty)) return;
+    cover(tx + 1, ty + 1);
+    infos[tx][ty] = value;
 }
 
 void Terrain::setRoom(int left, int top, int right, int bottom) {

@@ -141,10 +141,24 @@ private:
     int floorTimer;
     bool loading;
     int roomLeft, roomTop, roomRight, roomBottom;
-    int tiles[MaxTiles][MaxTiles];
-    int walls[MaxCells][MaxCells];
-    int upperTiles[MaxTiles][MaxTiles];
-    int infos[MaxTiles][MaxTiles];
+    // The four grids, one block allocated zeroed with the world: a map
+    // clears and fills only the part of them that maps cover.
+    struct Grids {
+        int tiles[MaxTiles][MaxTiles];
+        int walls[MaxCells][MaxCells];
+        int upperTiles[MaxTiles][MaxTiles];
+        int infos[MaxTiles][MaxTiles];
+    };
+    Grids* grids;
+    int (*tiles)[MaxTiles];
+    int (*walls)[MaxCells];
+    int (*upperTiles)[MaxTiles];
+    int (*infos)[MaxTiles];
+    // Tiles that may hold something since the last clearing: columns
+    // 0..coveredColumns-1 of rows 0..coveredRows-1 (four cells a tile);
+    // everything else is 0.
+    int coveredColumns, coveredRows;
+    void cover(int columns, int rows);
     int upperCells[UpperCellCapacity][2];
     int swapTiles[SwapW][SwapH];
     int swapUpper[SwapW][SwapH];

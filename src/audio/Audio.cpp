@@ -164,8 +164,22 @@ void Audio::useHook(bool on) {
 }
 
 void Audio::loadSounds() {
+    // The effects are Ogg Vorbis files made alike: decoded here, their set-up
+    // headers are read once for all forty. Anything else the mixer loads.
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    const bool direct = Mix_QuerySpec(&freq, &format, &channels) && format == AUDIO_S16SYS;
+    Lecteur reader(freq, channels);
     for (int i = 0; i < SoundCount; i++) {
         if (sounds[i]) continue;
+        std::vector<Sint16>& samples = soundSamples[i];
+        samples.clear();
+        if (direct && reader.decode(soundNames[i], samples) && !samples.empty()) {
+            sounds[i] = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                          static_cast<Uint32>(samples.size() * sizeof(Sint16)));
+            if (sounds[i]) continue;
+        }
+        samples.clear();
         SDL_RWops* rw = SDL_RWFromFile(soundNames[i], "rb");
         sounds[i] = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         // A missing effect plays silent; say which one.

@@ -2,6 +2,8 @@
 #pragma once
 #include <SDL/SDL_mixer.h>
 
+#include <vector>
+
 class Lecteur;
 
 // Sound effects and music. One object for the whole run, created first.
@@ -68,6 +70,8 @@ private:
     int currentMusic;
     int specialMusic;
     Mix_Chunk* sounds[SoundCount];
+    // The samples of the effects decoded here (null for those the mixer loaded).
+    std::vector<Sint16> soundSamples[SoundCount];
     Mix_Music* music;
     Lecteur* lecteur;
     bool hooked;

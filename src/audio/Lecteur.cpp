@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/Lecteur.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -246,6 +247,34 @@ void Lecteur::fill(Sint16* out, int frames) {
         vorbis_synthesis_restart(&f->dsp);
         f->passSamples = 0;
     }
+}
+
+bool Lecteur::decode(const char* path, std::vector<Sint16>& out) {
+    Flux* f = open(path);
+    if (!f) return false;
+    const int fileChannels = f->info->channels;
+    for (;;) {
+        float** pcm = nullptr;
+        const int n = vorbis_synthesis_pcmout(&f->dsp, &pcm);
+        if (n > 0) {
+            for (int i = 0; i < n; ++i)
+                for (int c = 0; c < channels; ++c) {
+                    float s;
+                    if (fileChannels == channels) s = pcm[c][i];
+                    else if (fileChannels == 1) s = pcm[0][i];
+                    else s = 0.5f * (pcm[0][i] + pcm[1][i]);
+                    const int v = static_cast<int>(std::lrint(s * 32768.0f));
+                    out.push_back(static_cast<Sint16>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)));
+                }
+            vorbis_synthesis_read(&f->dsp, n);
+            continue;
+        }
+        ogg_packet packet;
+        if (!nextPacket(f, &packet)) break;
+        if (vorbis_synthesis(&f->block, &packet) == 0) vorbis_synthesis_blockin(&f->dsp, &f->block);
+    }
+    close(f);
+    return true;
 }
 
 void Lecteur::mix(void* self, Uint8* stream, int len) {

@@ -36,6 +36,12 @@ public:
     // Whether the piece playing runs on the shared set-up.
     bool playsOnSharedSetUp() const;
 
+    // Decodes the whole of `path` into `out` (appended): the mixer's channels,
+    // 16-bit samples rounded as the mixer's own loader rounds them. False,
+    // and `out` as it was, when the file cannot be played here (see play).
+    // Files made alike share their set-up here too.
+    bool decode(const char* path, std::vector<Sint16>& out);
+
     // The mixer's music hook: adds `len` bytes of music to `stream`.
     static void mix(void* self, Uint8* stream, int len);
 

@@ -32,7 +32,54 @@ SDL_PixelFormat alphaFormat(const SDL_PixelFormat& screen) {
     return f;
 }
 
+// 8-bit channels at whole bytes of a 24-bit pixel: the byte of each.
+bool byteChannels(const SDL_PixelFormat* f, int& r, int& g, int& b) {
+    if (f->BytesPerPixel != 3 || f->palette || f->Amask || f->Rloss || f->Gloss || f->Bloss) return false;
+    if (f->Rshift % 8 || f->Gshift % 8 || f->Bshift % 8) return false;
+    // Bytes in memory order: on a big-endian machine the top byte comes first.
+    const bool little = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    r = little ? f->Rshift / 8 : 2 - f->Rshift / 8;
+    g = little ? f->Gshift / 8 : 2 - f->Gshift / 8;
+    b = little ? f->Bshift / 8 : 2 - f->Bshift / 8;
+    return true;
+}
+
+template <class Pixel>
+void convertRows(const SDL_Surface* s, SDL_Surface* d, int r, int g, int b) {
+    // What each value of each channel gives in the target's pixel.
+    const SDL_PixelFormat* f = d->format;
+    Pixel red[256], green[256], blue[256];
+    for (Uint32 v = 0; v < 256; ++v) {
+        red[v] = static_cast<Pixel>((v >> f->Rloss) << f->Rshift);
+        green[v] = static_cast<Pixel>((v >> f->Gloss) << f->Gshift);
+        blue[v] = static_cast<Pixel>((v >> f->Bloss) << f->Bshift);
+    }
+    const int w = s->w;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint8* from = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        Pixel* to = reinterpret_cast<Pixel*>(static_cast<Uint8*>(d->pixels) + y * d->pitch);
+        for (int x = 0; x < w; ++x, from += 3) to[x] = static_cast<Pixel>(red[from[r]] | green[from[g]] | blue[from[b]]);
+    }
+}
+
 }  // namespace
+
+SDL_Surface* Images::convert(SDL_Surface* s, const SDL_PixelFormat* target) {
+    int r, g, b;
+    const Uint32 special = SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCEL | SDL_HWSURFACE;
+    const int bytes = target->BytesPerPixel;
+    if (!byteChannels(s->format, r, g, b) || (s->flags & special) || SDL_MUSTLOCK(s) || target->Amask ||
+        (bytes != 2 && bytes != 4))
+        return SDL_ConvertSurface(s, const_cast<SDL_PixelFormat*>(target), SDL_SWSURFACE);
+    // The library's own conversion takes some tens of instructions a pixel;
+    // this is the same arithmetic (each channel cut to its bits) done plainly.
+    SDL_Surface* d = SDL_CreateRGBSurface(SDL_SWSURFACE, s->w, s->h, target->BitsPerPixel, target->Rmask,
+                                          target->Gmask, target->Bmask, 0);
+    if (!d) return nullptr;
+    if (bytes == 2) convertRows<Uint16>(s, d, r, g, b);
+    else convertRows<Uint32>(s, d, r, g, b);
+    return d;
+}
 
 SDL_Surface* Images::read(const char* path, const SDL_PixelFormat* target) {
     SDL_Surface* s = path ? IMG_Load(path) : nullptr;
@@ -40,7 +87,7 @@ SDL_Surface* Images::read(const char* path, const SDL_PixelFormat* target) {
     SDL_PixelFormat f = *target;
     f.palette = nullptr;
     if (s->format->Amask) f = alphaFormat(f);
-    SDL_Surface* converted = SDL_ConvertSurface(s, &f, SDL_SWSURFACE);
+    SDL_Surface* converted = convert(s, &f);
     if (!converted) return s;
     SDL_FreeSurface(s);
     return converted;

@@ -27,6 +27,9 @@ public:
     // One picture read from `path` and converted to `target` (null: as
     // read; alpha pictures keep their alpha, in 32 bits); owned by the caller.
     static SDL_Surface* read(const char* path, const SDL_PixelFormat* target);
+    // A new picture of `s` in `target`, as SDL_ConvertSurface makes it;
+    // owned by the caller, null on failure.
+    static SDL_Surface* convert(SDL_Surface* s, const SDL_PixelFormat* target);
 
 private:
     Images(const Images&) = delete;

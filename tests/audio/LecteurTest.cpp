@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL/SDL_mixer.h>
+
 #include "audio/Lecteur.h"
 #include "../shell/ShellSupport.h"
 
@@ -130,4 +132,25 @@ TEST(Lecteur, DamagedOrForeignFilesPlayNothing) {
     Lecteur other(44100, 2);   // a mixer at another rate takes another player
     EXPECT_FALSE(other.play((music + "Mort.ogg").c_str()));
     EXPECT_FALSE(other.play(tmp.file("missing.ogg").c_str()));
+}
+
+// The effects decoded by the player are the samples the mixer's own loader
+// gives for the same files.
+TEST(Lecteur, EffectsDecodeToTheMixersOwnSamples) {
+    shelltest::startVideo();
+    ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_AUDIO));
+    ASSERT_EQ(0, Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512)) << Mix_GetError();
+    Lecteur reader(22050, 2);
+    for (const char* name : {"text", "sword", "Sword360", "bomb", "happy"}) {
+        const std::string file = std::string(QUELVANE_SOURCE_DIR) + "/data/sound/" + name + ".ogg";
+        std::vector<Sint16> ours;
+        ASSERT_TRUE(reader.decode(file.c_str(), ours)) << name;
+        Mix_Chunk* theirs = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+        ASSERT_NE(theirs, nullptr) << name;
+        ASSERT_EQ(theirs->alen, ours.size() * sizeof(Sint16)) << name;
+        EXPECT_EQ(0, std::memcmp(theirs->abuf, ours.data(), theirs->alen)) << name;
+        Mix_FreeChunk(theirs);
+    }
+    EXPECT_TRUE(reader.isPrimed());
+    Mix_CloseAudio();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "shell/Images.h"
@@ -72,4 +73,42 @@ TEST(Images, RelativePathsAreTheWorkingDirectorysAndMissingFilesAreLookedForAgai
     }
     EXPECT_EQ(nullptr, images.get(nullptr, true, nullptr));
     EXPECT_EQ(nullptr, images.get(b.file("none.png").c_str(), true, nullptr));
+}
+
+// The plain conversion of 24-bit pictures gives the library's pixels, for
+// the screens' formats.
+TEST(Images, ConversionGivesTheLibrarysPixels) {
+    SDL_Surface* source = SDL_CreateRGBSurface(SDL_SWSURFACE, 37, 23, 24, 0x0000ff, 0x00ff00, 0xff0000, 0);
+    ASSERT_NE(source, nullptr);
+    unsigned seed = 12345;
+    for (int y = 0; y < source->h; y++) {
+        Uint8* row = static_cast<Uint8*>(source->pixels) + y * source->pitch;
+        for (int i = 0; i < 3 * source->w; i++) {
+            seed = seed * 1103515245u + 12345u;
+            row[i] = static_cast<Uint8>(seed >> 16);
+        }
+    }
+    const Uint32 formats[][4] = {
+        {16, 0xf800, 0x07e0, 0x001f}, {16, 0x7c00, 0x03e0, 0x001f}, {32, 0xff0000, 0xff00, 0xff}, {32, 0xff, 0xff00, 0xff0000},
+    };
+    for (const auto& f : formats) {
+        SDL_Surface* like = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, static_cast<int>(f[0]), f[1], f[2], f[3], 0);
+        SDL_Surface* ours = Images::convert(source, like->format);
+        SDL_Surface* library = SDL_ConvertSurface(source, like->format, SDL_SWSURFACE);
+        ASSERT_NE(ours, nullptr);
+        ASSERT_NE(library, nullptr);
+        EXPECT_EQ(library->format->BitsPerPixel, ours->format->BitsPerPixel);
+        EXPECT_EQ(library->format->Rmask, ours->format->Rmask);
+        EXPECT_EQ(library->flags, ours->flags);
+        int differ = 0;
+        for (int y = 0; y < source->h; y++)
+            differ += std::memcmp(static_cast<Uint8*>(ours->pixels) + y * ours->pitch,
+                                  static_cast<Uint8*>(library->pixels) + y * library->pitch,
+                                  static_cast<size_t>(source->w) * ours->format->BytesPerPixel) != 0;
+        EXPECT_EQ(0, differ) << "format " << f[0] << " " << std::hex << f[1];
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(library);
+        SDL_FreeSurface(like);
+    }
+    SDL_FreeSurface(source);
 }

@@ -31,6 +31,7 @@ import os
 import re
 import shutil
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
@@ -47,6 +48,7 @@ PARTS = {
     "dungeon": ("route", 1200),
     "edge": ("route", 800),
     "front": ("front", 400),
+    "fight": ("fight", 700),
 }
 
 # One row a scene: (name, parts, filter). A filter keeps the frames whose
@@ -63,6 +65,7 @@ SCENES = [
     ("iris", "home dungeon", {"kind": "iris"}),
     ("room scroll", "dungeon", {"kind": "room scroll"}),
     ("zone scroll", "edge", {"kind": "zone scroll"}),
+    ("fight", "fight", {"kind": "fight"}),
 ]
 
 # Functions whose cost a call is reported (callgrind's inclusive counts).
@@ -92,6 +95,62 @@ def front_script(out, frames):
         fh.write("\n".join(t for _, t in lines) + "\n%d quit\n" % (frames - 1))
 
 
+# The fight: a game loaded in zone 1 on open ground, twenty enemies made
+# around the hero (sixteen that chase him, four turrets that shoot), and the
+# hero spinning his sword again and again.
+FIGHT_ZONE, FIGHT_HERO = 1, (432, 136)
+FIGHT_CHASERS, FIGHT_TURRETS = (1, 2, 8, 9), (10, 16)
+FIGHT_FROM = 40          # the frame the enemies are made in, in play by then
+
+
+def save_record(zone, x, y, life, sword, shield):
+    """A save slot's 1768 integers: the hero in `zone` at (x, y), facing down."""
+    v = [0] * 1768
+    v[1], v[2], v[3], v[4] = zone, x, y, 1
+    v[5] = v[6] = life
+    v[7] = v[8] = 32
+    v[12], v[13] = shield, sword
+    for item in (2, 10, 11):   # bombs, running, the map: owned from the start
+        v[73 + item] = 1
+    return struct.pack("<1768i", *v)
+
+
+def fight_script(out, frames, maps):
+    """The fight's script and save slot."""
+    sys.path.insert(0, HERE)
+    import route
+    m = route.read_map(os.path.join(maps, "carte%d.map" % FIGHT_ZONE))
+    room = (0, 0, m[0], m[1])
+    hx, hy = FIGHT_HERO
+    spots = []
+    for r in range(48, 112, 16):
+        for k in range(16):
+            x = hx + int(r * [1, 0.92, 0.71, 0.38, 0, -0.38, -0.71, -0.92, -1, -0.92, -0.71, -0.38, 0, 0.38, 0.71, 0.92][k])
+            y = hy + int(r * 0.7 * [0, 0.38, 0.71, 0.92, 1, 0.92, 0.71, 0.38, 0, -0.38, -0.71, -0.92, -1, -0.92, -0.71, -0.38][k])
+            if route.standable(m, room, x, y) and all(abs(x - a) > 12 or abs(y - b) > 12 for a, b in spots):
+                spots.append((x, y))
+    if len(spots) < 20:
+        sys.exit("bench.py: no room for the fight in zone %d" % FIGHT_ZONE)
+    lines = []
+    for f in (10, 16, 22, 28):   # logo, title, slot 1, load
+        lines += [(f, "down return"), (f + 2, "up return")]
+    for i, (x, y) in enumerate(spots[:20]):
+        kind = FIGHT_TURRETS[i % 2] if i % 5 == 4 else FIGHT_CHASERS[i % 4]
+        lines.append((FIGHT_FROM, "spawn enemy %d %d %d" % (kind, x, y)))
+    f = FIGHT_FROM + 1
+    while f < frames - 60:
+        lines += [(f, "down z"), (f + 40, "up z")]
+        f += 70
+    for k in range(frames):
+        lines.append((k, "state f%d.json" % k))
+    lines.sort(key=lambda e: e[0])
+    with open(out, "w") as fh:
+        fh.write("# the fight: twenty enemies about the hero, who spins his sword\n")
+        fh.write("\n".join("%d %s" % e for e in lines) + "\n%d quit\n" % (frames - 1))
+    with open(out + ".save", "wb") as fh:
+        fh.write(save_record(FIGHT_ZONE, hx, hy, 40, 1, 1))
+
+
 def front_labels(work, frames):
     """route.py's labels for the front end, from the states it wrote."""
     labels = []
@@ -101,7 +160,8 @@ def front_labels(work, frames):
             break
         with open(path) as fh:
             st = json.load(fh)
-        labels.append(("other", st["zone"], st["mode"]))
+        kind = "fight" if f > FIGHT_FROM and st["mode"] == 0 and not st["textOpen"] else "other"
+        labels.append((kind, st["zone"], st["mode"]))
     return labels
 
 
@@ -238,6 +298,9 @@ def report(replay, work):
             labels[part] = read_labels(script + ".labels")
             with open(script) as fh:
                 free_from[part] = int(re.search(r"free play from frame (\d+)", fh.readline()).group(1))
+        elif how == "fight":
+            fight_script(script, frames, maps)
+            saves[part] = script + ".save"
         else:
             front_script(script, frames)
             saves[part] = None

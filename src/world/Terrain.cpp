@@ -23,58 +23,48 @@ inline int cellOf(int p) { return p / 8; }
 inline bool inTiles(int t) { return t >= 0 && t < Terrain::MaxTiles; }
 inline bool inCells(int c) { return c >= 0 && c < Terrain::MaxCells; }
 
-// Whitespace-separated decimal integers from a map file. A token that is not
-// an integer, or one outside the int range, ends the reading: every later
-// read fails too, as with a stream in a failed state.
+// Space, tab, line feed, vertical tab, form feed, carriage return.
+inline bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline unsigned digitOf(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
+
+// Whitespace-separated decimal integers of a map file's text, held whole in
+// memory with a NUL past its end (which stops every scan). A token that is
+// not an integer, or one outside the int range, ends the reading: every
+// later read fails too, as with a stream in a failed state.
 class IntReader {
 public:
-    explicit IntReader(std::FILE* f) : file(f), failed(f == nullptr), pos(buffer), end(buffer) {}
+    IntReader(const char* text, size_t size) : p(text), end(text + size), failed(false) {}
     bool read(int& out) {
         if (failed) return false;
-        int c = next();
-        while (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f') c = next();
-        bool negative = false;
-        if (c == '-' || c == '+') {
-            negative = c == '-';
-            c = next();
-        }
-        if (c < '0' || c > '9') return fail();
-        long long v = 0;
-        while (c >= '0' && c <= '9') {
-            v = v * 10 + (c - '0');
-            if (v > static_cast<long long>(INT_MAX) + 1) return fail();
-            c = next();
-        }
-        if (c != EOF && !(c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f'))
-            return fail();
-        if (negative) v = -v;
-        if (v > INT_MAX || v < INT_MIN) return fail();
-        out = static_cast<int>(v);
+        const char* s = p;
+        while (isSpace(*s)) ++s;
+        const bool negative = *s == '-';
+        if (negative || *s == '+') ++s;
+        unsigned d = digitOf(*s);
+        if (d > 9) return fail();
+        unsigned v = 0;   // at most 2^31, the magnitude of INT_MIN
+        do {
+            if (v > 214748364u) return fail();
+            v = v * 10 + d;
+            if (v > 2147483648u) return fail();
+            d = digitOf(*++s);
+        } while (d <= 9);
+        if (s != end && !isSpace(*s)) return fail();
+        if (!negative && v > 2147483647u) return fail();
+        out = negative ? static_cast<int>(-static_cast<long long>(v)) : static_cast<int>(v);
+        p = s;
         return true;
     }
     bool hasFailed() const { return failed; }
 
 private:
-    // The file is read in large blocks and parsed from memory.
-    int next() {
-        if (pos == end && !refill()) return EOF;
-        return static_cast<unsigned char>(*pos++);
-    }
-    bool refill() {
-        const size_t n = std::fread(buffer, 1, sizeof buffer, file);
-        pos = buffer;
-        end = buffer + n;
-        return n > 0;
-    }
     bool fail() {
         failed = true;
         return false;
     }
-    std::FILE* file;
-    bool failed;
-    char buffer[16384];
-    const char* pos;
+    const char* p;
     const char* end;
+    bool failed;
 };
 
 }  // namespace
@@ -89,7 +79,7 @@ Terrain::Terrain(Partie* p)
     : width(0), height(0), upperCount(0), animFrame(0), partie(p), scrollDX(0), scrollDY(0), irisStep(0),
       floorTimer(0), loading(true), roomLeft(0), roomTop(0), roomRight(0), roomBottom(0),
       grids(static_cast<Grids*>(std::calloc(1, sizeof(Grids)))), tiles(nullptr), walls(nullptr), upperTiles(nullptr),
-      infos(nullptr), coveredColumns(0), coveredRows(0), motifs(nullptr), ownsMotifs(false),
+      infos(nullptr), coveredColumns(0), coveredRows(0), mapText(nullptr), mapTextCapacity(0), motifs(nullptr), ownsMotifs(false),
       transitionSurface(nullptr), floorImage(nullptr), ownsFloorImage(false), lastAnimTick(0),
       irisHoleX(NoIrisHole) {
     // Zeroed memory from the system: nothing to clear, and the pages no map
@@ -115,6 +105,7 @@ Terrain::Terrain(Partie* p)
 
 Terrain::~Terrain() {
     std::free(grids);
+    delete[] mapText;
     if (ownsMotifs) delete motifs;
     if (transitionSurface) SDL_FreeSurface(transitionSurface);
     if (ownsFloorImage && floorImage) SDL_FreeSurface(floorImage);
@@ -171,7 +162,25 @@ bool Terrain::loadMap(int zone) {
         width = height = 0;
         return false;
     }
-    IntReader in(f);
+    // The whole file, read in large blocks into a buffer kept from map to
+    // map (it grows only for a map larger than any before).
+    size_t size = 0;
+    for (;;) {
+        const size_t block = 65536;
+        if (size + block + 1 > mapTextCapacity) {
+            const size_t grown = size + block + 1 > 2 * mapTextCapacity ? size + block + 1 : 2 * mapTextCapacity;
+            char* bigger = new char[grown];
+            if (size) std::memcpy(bigger, mapText, size);
+            delete[] mapText;
+            mapText = bigger;
+            mapTextCapacity = grown;
+        }
+        const size_t n = std::fread(mapText + size, 1, block, f);
+        size += n;
+        if (n < block) break;
+    }
+    mapText[size] = '\0';
+    IntReader in(mapText, size);
     bool ok = true;
     int w = width, h = height;
     const char* fault = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <SDL/SDL.h>
+#include <cstddef>
 #include <string>
 
 class Motifs;
@@ -159,6 +160,10 @@ private:
     // everything else is 0.
     int coveredColumns, coveredRows;
     void cover(int columns, int rows);
+    // The text of the map being read, with a NUL past its end (kept, so that
+    // loading allocates only for a map larger than any before).
+    char* mapText;
+    size_t mapTextCapacity;
     int upperCells[UpperCellCapacity][2];
     int swapTiles[SwapW][SwapH];
     int swapUpper[SwapW][SwapH];

@@ -144,6 +144,7 @@ Lecteur::Flux* Lecteur::open(const char* path) {
     }
     if (ok && first) {
         // The first piece's set-up becomes the shared one.
+        vorbis_info_clear(&shared);
         std::memcpy(&shared, &f->own, sizeof shared);
         vorbis_info_init(&f->own);
         primed = true;

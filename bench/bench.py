@@ -17,8 +17,9 @@ match the row's filter. The parts:
   front    the logo, title and player select, then the story and the night
            scene left to run.
 The route parts are planned on the maps by bench/route.py. The overworld and
-the home are the built maps of data/map; a zone the data does not have yet is
-the test fixture's (tests/fixtures/maps/world).
+the home are the built maps of data/map; the dungeon is the test fixture's
+zone 16 (tests/fixtures/maps/world), whose rooms open on every side, as is any
+zone the data does not have.
 
 Besides the scenes: a change of music (the game with its audio, dummy driver),
 loading a game (the frame that loads it and draws its first picture), loading
@@ -283,6 +284,7 @@ def report(replay, work):
         for f in os.listdir(d):
             if f.endswith(".map"):
                 shutil.copy(os.path.join(d, f), maps)
+    shutil.copy(os.path.join(fixtures, "carte16.map"), maps)
     base = ["--mute", "--depth", DEPTH, "--save", os.path.join(work, "save"), "--maps", maps]
 
     # The scripts.

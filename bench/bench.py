@@ -23,7 +23,8 @@ zone the data does not have.
 
 Besides the scenes: a change of music (the game with its audio, dummy driver),
 loading a game (the frame that loads it and draws its first picture), loading
-a zone's map, the peak memory of a replay with music, the time from start-up
+a zone (its map file, its content and its first room) and its map file alone
+(zone scrolls read one too), the peak memory of a replay with music, the time from start-up
 to the first frame drawn, and frames per second of free play (native, muted,
 without the start-up).
 """
@@ -72,6 +73,7 @@ SCENES = [
 # Functions whose cost a call is reported (callgrind's inclusive counts).
 WATCHED = {
     "zone load": "Terrain::loadZone(",
+    "map file read": "Terrain::loadMap(",
     "music change": "Audio::startMusic(",
 }
 
@@ -314,7 +316,8 @@ def report(replay, work):
         dumps = callgrind(replay, base + [scripts[part]], os.path.join(work, "cg.out"), True)
         counts[part] = [d.total for d in dumps]
         for d in dumps:
-            watched["zone load"] += d.calls["zone load"]
+            for k in ("zone load", "map file read"):
+                watched[k] += d.calls[k]
         if part not in labels:
             labels[part] = front_labels(os.path.dirname(scripts[part]), len(counts[part]))
 
@@ -381,7 +384,7 @@ def report(replay, work):
     print()
     print("| figure | value |")
     print("|---|---|")
-    for key in ("music change", "zone load"):
+    for key in ("music change", "zone load", "map file read"):
         v = [cost / max(calls, 1) for calls, cost in watched[key]]
         n = sum(calls for calls, _ in watched[key])
         if n:

@@ -157,7 +157,9 @@ private:
     int (*infos)[MaxTiles];
     // Tiles that may hold something since the last clearing: columns
     // 0..coveredColumns-1 of rows 0..coveredRows-1 (four cells a tile);
-    // everything else is 0.
+    // everything else is 0. The map file and the setters below widen it; the
+    // zone content's own direct writes stay inside the zone's map (a check
+    // holds every zone to that).
     int coveredColumns, coveredRows;
     void cover(int columns, int rows);
     // The text of the map being read, with a NUL past its end (kept, so that

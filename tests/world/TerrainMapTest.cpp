@@ -8,6 +8,7 @@
 #include <string>
 
 #include "world/Terrain.h"
+#include "world/ZoneContent.h"
 
 namespace {
 
@@ -228,4 +229,35 @@ TEST_F(MapReader, NumbersAcrossTheReadersBlocksReadWhole) {
         EXPECT_EQ(-12345, terrain->getUpperAt(7, 8)) << pad;
         EXPECT_EQ(99, terrain->getInfoAt(3, 4)) << pad;
     }
+}
+
+// A map clears only what maps and the world's writers covered; the zone
+// content writes the grids directly, so it must write inside its map: each
+// zone's content, applied whole (its writes, chests and doors as loaded, then
+// every door, room event and floor switch opened), leaves nothing outside.
+TEST(ZoneContentBounds, EveryZonesContentWritesInsideItsMap) {
+    const std::string old = Terrain::getMapDirectory();
+    Terrain::setMapDirectory(std::string(QUELVANE_SOURCE_DIR) + "/data/map/");
+    std::unique_ptr<Terrain> t(new Terrain(nullptr));
+    int zones = 0;
+    for (int zone = 1; zone <= 44; zone++) {
+        if (!Terrain::mapExists(zone) || !t->loadMap(zone)) continue;
+        zones++;
+        const content::ZoneContent& z = content::ZoneContent::of(zone);
+        for (const content::Door& d : z.doors) t->openDoor(zone, d.tx, d.ty, d.kind);
+        for (const content::RoomEvent& e : z.roomEvents)
+            if (e.templ) t->openDoor(zone, e.tx, e.ty, e.templ);
+        for (const content::FloorSwitch& s : z.floorSwitches) t->openDoor(zone, s.tx, s.ty, s.kind);
+        const int columns = t->getWidth() / 16, rows = t->getHeight() / 16;
+        int outside = 0;
+        for (int tx = 0; tx < Terrain::MaxTiles; tx++)
+            for (int ty = 0; ty < Terrain::MaxTiles; ty++) {
+                if (tx < columns && ty < rows) continue;
+                outside += t->getTileAt(tx, ty) != 0 || t->getUpperAt(tx, ty) != 0 || t->getInfoAt(tx, ty) != 0;
+                for (int c = 0; c < 4; c++) outside += t->getWallCell(2 * tx + c % 2, 2 * ty + c / 2) != 0;
+            }
+        EXPECT_EQ(0, outside) << "zone " << zone << " writes outside its " << columns << " x " << rows << " tiles";
+    }
+    EXPECT_GT(zones, 20) << "no built maps: run sh tools/build-data.sh";
+    Terrain::setMapDirectory(old);
 }

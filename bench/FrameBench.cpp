@@ -24,7 +24,8 @@ bool exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
-// The game as the replay tool runs it, without an audio device.
+// The game as the replay tool runs it, without an audio device, at the
+// handheld's 16 bits a pixel, each frame copied to the display as a flip does.
 class Headless {
 public:
     Headless() {
@@ -32,7 +33,7 @@ public:
         setenv("SDL_AUDIODRIVER", "none", 1);
         if (!SDL_WasInit(SDL_INIT_VIDEO)) {
             SDL_Init(SDL_INIT_VIDEO);
-            SDL_SetVideoMode(320, 240, 32, 0);
+            SDL_SetVideoMode(320, 240, 16, 0);
         }
         Plateforme::setHeadless(true);
         Plateforme::seedRandom(0);
@@ -42,7 +43,8 @@ public:
         std::string root = QUELVANE_SOURCE_DIR;
         Terrain::setMapDirectory(exists(root + "/data/map/carte1.map") ? root + "/data/map/"
                                                                        : root + "/tests/fixtures/maps/world/");
-        screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0xff0000, 0xff00, 0xff, 0);
+        const SDL_PixelFormat* f = SDL_GetVideoSurface()->format;
+        screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, 0);
         jeu = new Jeu(screen);
     }
     ~Headless() {
@@ -69,14 +71,15 @@ public:
     Jeu* jeu;
 };
 
-// The hero walks to and fro across the middle of zone 1.
+// The hero walks to and fro over open ground in zone 1, 120 pixels each
+// way, the camera scrolling with him.
 void BM_PlayFrame(benchmark::State& state) {
     Headless game;
     Partie* partie = game.jeu->getPartie();
     partie->startGame(1);
     partie->setDestZone(1);
-    partie->setDestX(300);
-    partie->setDestY(240);
+    partie->setDestX(200);
+    partie->setDestY(208);
     partie->applyZoneChange();
     partie->setTextShown(false);
     partie->setFrozen(false);

@@ -17,8 +17,8 @@
 # away from them, until frame FRAMES. The walk follows the maps as they are.
 # ROUTE_DEBUG=1 prints every leg. Writes OUT (the script), OUT.save (the save
 # slot 1 the part starts from; empty for a new game) and OUT.labels: one line
-# a frame, "free", "iris", "room scroll", "zone scroll" or "other" (the front
-# end and texts).
+# a frame, its kind ("free", "iris", "room scroll", "zone scroll" or "other":
+# the front end and texts), the zone and the mode, separated by tabs.
 import heapq
 import json
 import os
@@ -295,8 +295,9 @@ def main(replay, maps, work, out, frames, part):
     for k in range(frames):
         st = got.get(k)
         if st is None:
-            labels.append("other")
+            labels.append("other\t0\t-1")
             continue
+        where = "\t%d\t%d" % (st["zone"], st["mode"])
         if st["scrolling"] and not previous:
             episode += 1
         # A transition's frames: from the one that starts it to the one that
@@ -304,11 +305,11 @@ def main(replay, maps, work, out, frames, part):
         during = st["scrolling"] or previous
         previous = st["scrolling"]
         if during:
-            labels.append(kinds[episode] if 0 <= episode < len(kinds) else "other")
+            labels.append((kinds[episode] if 0 <= episode < len(kinds) else "other") + where)
         elif k >= free_from and st["mode"] == 0 and not st["textOpen"] and not st["menuOpen"]:
-            labels.append("free")
+            labels.append("free" + where)
         else:
-            labels.append("other")
+            labels.append("other" + where)
     with open(out + ".save", "wb") as fh:
         fh.write(run.save_bytes)
     with open(out + ".labels", "w") as fh:

@@ -3,6 +3,9 @@
 
 #include <SDL/SDL.h>
 #include <cstdio>
+#include <cstring>
+
+#include "audio/Lecteur.h"
 
 namespace {
 
@@ -85,9 +88,20 @@ const char* Audio::specialMusicFile(int id) {
     }
 }
 
+void Audio::renderingFile(const char* file, char* out, int size) {
+    if (size <= 0) return;
+    out[0] = '\0';
+    if (!file) return;
+    const size_t n = std::strlen(file);
+    if (n < 4 || n + 1 > static_cast<size_t>(size) || std::strcmp(file + n - 4, ".mid") != 0) return;
+    std::memcpy(out, file, n - 4);
+    std::memcpy(out + n - 4, ".ogg", 5);
+}
+
 Audio::Audio()
-    : enabled(true), savedMusicVolume(0), currentMusic(0), specialMusic(0), music(nullptr),
-      musicFile(nullptr), musicStarts(0), musicVolume(32), soundVolume(32), frameSounds(), frameSoundCount(0) {
+    : enabled(true), savedMusicVolume(0), currentMusic(0), specialMusic(0), music(nullptr), lecteur(nullptr),
+      hooked(false), musicFile(nullptr), musicSource(nullptr), rendering(), musicStarts(0), musicVolume(32),
+      soundVolume(32), frameSounds(), frameSoundCount(0) {
     for (Mix_Chunk*& s : sounds) s = nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         enabled = false;
@@ -106,6 +120,20 @@ Audio::Audio()
         return;
     }
     savedMusicVolume = Mix_VolumeMusic(musicVolume);
+    // The renderings are streamed into the mixer's own output format; the
+    // shared set-up of the first one found is decoded now, so that no change
+    // of music pays for it.
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&freq, &format, &channels) && format == AUDIO_S16SYS) {
+        lecteur = new Lecteur(freq, channels);
+        lecteur->setVolume(musicVolume);
+        for (int id = 1; id <= 48 && !lecteur->isPrimed(); id++) {
+            char path[64];
+            renderingFile(placeMusicFile(id), path, sizeof path);
+            lecteur->prime(path);
+        }
+    }
     loadSounds();
     setSoundVolume(32);
 }
@@ -119,14 +147,39 @@ Audio::~Audio() {
     Mix_PauseMusic();
     Mix_VolumeMusic(savedMusicVolume);
     Mix_HaltMusic();
+    useHook(false);
     if (music) Mix_FreeMusic(music);
     music = nullptr;
     Mix_CloseAudio();
+    delete lecteur;
+    lecteur = nullptr;
+}
+
+void Audio::useHook(bool on) {
+    if (on == hooked) return;
+    if (on) Mix_HookMusic(Lecteur::mix, lecteur);
+    else Mix_HookMusic(nullptr, nullptr);
+    hooked = on;
+    if (!on && lecteur) lecteur->stop();
 }
 
 void Audio::loadSounds() {
+    // The effects are Ogg Vorbis files made alike: decoded here, their set-up
+    // headers are read once for all forty. Anything else the mixer loads.
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    const bool direct = Mix_QuerySpec(&freq, &format, &channels) && format == AUDIO_S16SYS;
+    Lecteur reader(freq, channels);
     for (int i = 0; i < SoundCount; i++) {
         if (sounds[i]) continue;
+        std::vector<Sint16>& samples = soundSamples[i];
+        samples.clear();
+        if (direct && reader.decode(soundNames[i], samples) && !samples.empty()) {
+            sounds[i] = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                          static_cast<Uint32>(samples.size() * sizeof(Sint16)));
+            if (sounds[i]) continue;
+        }
+        samples.clear();
         SDL_RWops* rw = SDL_RWFromFile(soundNames[i], "rb");
         sounds[i] = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         // A missing effect plays silent; say which one.
@@ -156,14 +209,30 @@ int Audio::getSoundChunkVolume(int id) const {
     return Mix_VolumeChunk(sounds[id], -1);
 }
 
-void Audio::startMusic(const char* file) {
+// Out of line, so that the benchmark finds a change of music by its name.
+__attribute__((noinline)) void Audio::startMusic(const char* file) {
     Mix_HaltMusic();
     if (music) Mix_FreeMusic(music);
     music = nullptr;
     musicFile = file;
+    musicSource = nullptr;
     musicStarts++;
-    // A missing music file means no music, silently.
-    if (fileExists(file)) music = Mix_LoadMUS(file);
+    renderingFile(file, rendering, sizeof rendering);
+    if (lecteur && lecteur->play(rendering)) {
+        useHook(true);
+        musicSource = rendering;
+        return;
+    }
+    useHook(false);
+    // The mixer's own player: the rendering in another output format, else
+    // the MIDI file. A missing music file means no music, silently.
+    if (fileExists(rendering)) music = Mix_LoadMUS(rendering);
+    if (music) {
+        musicSource = rendering;
+    } else if (fileExists(file)) {
+        music = Mix_LoadMUS(file);
+        if (music) musicSource = file;
+    }
     if (music) Mix_PlayMusic(music, -1);
 }
 
@@ -194,11 +263,14 @@ void Audio::stopSpecial() {
 void Audio::stopMusic() {
     if (!enabled) return;
     Mix_HaltMusic();
+    if (lecteur) lecteur->stop();
 }
 
 void Audio::setMusicVolume(int v) {
     musicVolume = v;
-    if (enabled) Mix_VolumeMusic(v);
+    if (!enabled) return;
+    Mix_VolumeMusic(v);
+    if (lecteur) lecteur->setVolume(v);
 }
 
 void Audio::setSoundVolume(int v) {

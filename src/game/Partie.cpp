@@ -15,6 +15,7 @@
 #include "player/Joueur.h"
 #include "shell/Plateforme.h"
 #include "text/Dialogue.h"
+#include "world/Motifs.h"
 #include "world/Terrain.h"
 
 namespace {
@@ -32,14 +33,22 @@ Partie::Partie(Audio* a)
       textOpen(false), lookX(0), lookY(0), cameraX(0), cameraY(0), destZone(0), destX(0), destY(0),
       terrain(nullptr), joueur(nullptr), dialogue(nullptr), inventaire(nullptr), jauges(nullptr),
       projectileList(nullptr), objetList(nullptr), caisseList(nullptr), ennemiList(nullptr),
-      upperEnnemiList(nullptr), snipeList(nullptr), pnjList(nullptr), objectsImage(nullptr), barrierUntil(0),
-      openedChestTx(-1), openedChestTy(-1), talkedNpc(0), textsOpened(0) {
+      upperEnnemiList(nullptr), snipeList(nullptr), pnjList(nullptr), objectsImage(nullptr), motifs(nullptr),
+      barrierUntil(0), openedChestTx(-1), openedChestTy(-1), talkedNpc(0), textsOpened(0) {
     for (int k = 0; k < 9; k++) {
         shotSheets[k] = nullptr;
         shotSheetRead[k] = false;
     }
-    objectsImage = Plateforme::loadPicture("data/images/objet/objets.png", true);
+    objectsImage = Plateforme::picture("data/images/objet/objets.png", true);
     dialogue = new Dialogue(this);
+    // Every picture a game draws its world, hero and overlays with is read
+    // now, once for the run, and the tile sheets readied: starting a game
+    // reads none.
+    motifs = new Motifs();
+    Terrain::readPictures();
+    Joueur::readPictures();
+    Jauges::readPictures();
+    Inventaire::readPictures();
 }
 
 Partie::~Partie() {
@@ -55,9 +64,14 @@ Partie::~Partie() {
     delete ennemiList;
     delete upperEnnemiList;
     delete pnjList;
-    if (objectsImage) SDL_FreeSurface(objectsImage);
     for (SDL_Surface* sheet : shotSheets)
         if (sheet) SDL_FreeSurface(sheet);
+    delete motifs;
+}
+
+Motifs* Partie::getMotifs() {
+    if (!motifs) motifs = new Motifs();
+    return motifs;
 }
 
 SDL_Surface* Partie::getShotSheet(int kind) {

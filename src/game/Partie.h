@@ -6,6 +6,7 @@
 class Audio;
 class Ecrans;
 class Manette;
+class Motifs;
 class Terrain;
 class Joueur;
 class Dialogue;
@@ -49,6 +50,9 @@ public:
     // The sheet of enemy shot kind 1..8, read the first time a shot of the
     // kind is made and shared by all of them (null outside 1..8 or missing).
     SDL_Surface* getShotSheet(int kind);
+    // The game's tile sheets ready to draw, prepared at the first game and
+    // kept for every later game and zone.
+    Motifs* getMotifs();
     int getZone() const { return zone; }
     void setZone(int z) { zone = z; }
     int getCamera(int i) const { return i == 0 ? cameraX : cameraY; }
@@ -211,6 +215,7 @@ private:
     SDL_Surface* objectsImage;
     SDL_Surface* shotSheets[9];
     bool shotSheetRead[9];
+    Motifs* motifs;
     // Zone 9 barrier: tick at which the hero is put back (0 when no wait runs).
     Uint32 barrierUntil;
     // The chest just opened (tile), for the flag of its small key; -1 when none.

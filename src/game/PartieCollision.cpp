@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a thing may stand at a place, whether a rectangle touches an
 // entity, the hero's walking test with its corner sliding, and the hero being
-// hurt. Everything is tested pixel by pixel in whole pixels; rectangles are
-// half-open (x <= px < x + w).
+// hurt. Everything is decided in whole pixels; rectangles are half-open
+// (x <= px < x + w). The area tests give the pixel-by-pixel answer but walk
+// the 8-pixel passability cells under the rectangle: every pixel of a cell
+// holds its value.
 #include <cstdlib>
 
 #include "audio/Audio.h"
@@ -52,24 +54,59 @@ bool crateNear(const Caisse* head, int x, int y, int w, int h) {
     return false;
 }
 
+// The end of the run of pixels from p on that fall into p's cell (p / 8,
+// truncated toward zero: -7..7 all fall into cell 0).
+inline int cellRunEnd(int p) {
+    const int c = p / 8;
+    if (p >= 0) return 8 * (c + 1);
+    return c == 0 ? 8 : 8 * c + 1;
+}
+
+// Whether every pixel of [x0, x1) x [y0, y1) lies on a cell the walking test
+// passes (floor, ice, hole or deep water).
+bool walkableCells(const Terrain* t, int x0, int y0, int x1, int y1) {
+    for (int px = x0; px < x1; px = cellRunEnd(px)) {
+        const int cx = px / 8;
+        for (int py = y0; py < y1; py = cellRunEnd(py)) {
+            const int v = t->getWallCell(cx, py / 8);
+            if (v != Floor && v != Ice && v != Hole && v != DeepWater) return false;
+        }
+    }
+    return true;
+}
+
 // The value scans of holes, deep water and ice: the counted pixels are those
 // with 0 < px < right and 0 < py < bottom. Returns the number of counted
-// pixels and how many of them hold `value`.
+// pixels and how many of them hold `value`, cell by cell.
 void scanValue(const Terrain* t, int x, int y, int w, int h, int value, int& counted, int& matching) {
     counted = 0;
     matching = 0;
     const int right = t->getRoomBound(2);
     const int bottom = t->getRoomBound(3);
-    int x0 = x < 1 ? 1 : x;
-    int y0 = y < 1 ? 1 : y;
-    int x1 = x + w < right ? x + w : right;
-    int y1 = y + h < bottom ? y + h : bottom;
-    for (int px = x0; px < x1; px++) {
-        for (int py = y0; py < y1; py++) {
-            counted++;
-            if (t->getWall(px, py) == value) matching++;
+    const int x0 = x < 1 ? 1 : x;
+    const int y0 = y < 1 ? 1 : y;
+    const int x1 = x + w < right ? x + w : right;
+    const int y1 = y + h < bottom ? y + h : bottom;
+    if (x0 >= x1 || y0 >= y1) return;
+    counted = (x1 - x0) * (y1 - y0);
+    for (int px = x0; px < x1;) {
+        const int pxEnd = cellRunEnd(px) < x1 ? cellRunEnd(px) : x1;
+        const int cx = px / 8;
+        for (int py = y0; py < y1;) {
+            const int pyEnd = cellRunEnd(py) < y1 ? cellRunEnd(py) : y1;
+            if (t->getWallCell(cx, py / 8) == value) matching += (pxEnd - px) * (pyEnd - py);
+            py = pyEnd;
         }
+        px = pxEnd;
     }
+}
+
+// Whether every pixel of the rectangle is inside the room window (an empty
+// rectangle has no pixel to fail).
+bool insideRoom(const Terrain* t, int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return true;
+    return x >= t->getRoomBound(0) && y >= t->getRoomBound(1) && x + w <= t->getRoomBound(2) &&
+           y + h <= t->getRoomBound(3);
 }
 
 }  // namespace
@@ -90,18 +127,11 @@ bool Partie::isWalkable(int x, int y, bool allowHole, bool allowWater, bool igno
 
 bool Partie::isAreaWalkable(int x, int y, int w, int h) const {
     if (!terrain) return false;
-    const int left = terrain->getRoomBound(0), top = terrain->getRoomBound(1);
-    const int right = terrain->getRoomBound(2), bottom = terrain->getRoomBound(3);
-    const bool crates = crateNear(caisseList, x, y, w, h);
-    for (int px = x; px < x + w; px++) {
-        for (int py = y; py < y + h; py++) {
-            if (px < left || px >= right || py < top || py >= bottom) return false;
-            if (crates && crateAt(caisseList, px, py)) return false;
-            int v = terrain->getWall(px, py);
-            if (v != Floor && v != Ice && v != Hole && v != DeepWater) return false;
-        }
-    }
-    return true;
+    if (w <= 0 || h <= 0) return true;
+    // Every pixel inside the room window, none on an active crate (a crate's
+    // square meeting the rectangle shares a pixel with it), none on a solid cell.
+    if (!insideRoom(terrain, x, y, w, h) || crateNear(caisseList, x, y, w, h)) return false;
+    return walkableCells(terrain, x, y, x + w, y + h);
 }
 
 bool Partie::isAllHole(int x, int y, int w, int h) const {
@@ -128,36 +158,18 @@ bool Partie::touchesIce(int x, int y, int w, int h) const {
 bool Partie::canOccupy(int x, int y, int w, int h, bool crossHoles, bool crossWater, bool ignoreWalls) const {
     if (!terrain) return false;
     // Every pixel inside the room window and, unless walls are ignored, off
-    // active crates and solid cells (holes and deep water pass here). Enemies
-    // ask this for every step they take, so the test reads each 8-pixel cell
-    // the rectangle covers once instead of each of its pixels.
-    const int right = terrain->getRoomBound(2), bottom = terrain->getRoomBound(3);
+    // active crates and solid cells (holes and deep water pass here).
+    // Enemies ask this for every step they take.
     if (w > 0 && h > 0) {
-        if (x < terrain->getRoomBound(0) || y < terrain->getRoomBound(1) || x + w > right || y + h > bottom)
+        if (!insideRoom(terrain, x, y, w, h)) return false;
+        if (!ignoreWalls && (crateNear(caisseList, x, y, w, h) || !walkableCells(terrain, x, y, x + w, y + h)))
             return false;
-        if (!ignoreWalls) {
-            if (crateNear(caisseList, x, y, w, h)) return false;
-            for (int cx = x / 8; cx <= (x + w - 1) / 8; cx++) {
-                for (int cy = y / 8; cy <= (y + h - 1) / 8; cy++) {
-                    const int v = terrain->getWallCell(cx, cy);
-                    if (v != Floor && v != Ice && v != Hole && v != DeepWater) return false;
-                }
-            }
-        }
     }
-    // The hole and deep water scans count the pixels with 0 < px < right and
-    // 0 < py < bottom; a rectangle with none counted is wholly of both.
-    const int x0 = x < 1 ? 1 : x, y0 = y < 1 ? 1 : y;
-    const int x1 = x + w < right ? x + w : right, y1 = y + h < bottom ? y + h : bottom;
-    const bool counted = x0 < x1 && y0 < y1;
-    auto whollyOf = [&](int value) {
-        for (int cx = x0 / 8; counted && cx <= (x1 - 1) / 8; cx++)
-            for (int cy = y0 / 8; cy <= (y1 - 1) / 8; cy++)
-                if (terrain->getWallCell(cx, cy) != value) return false;
-        return true;
-    };
-    if (counted && whollyOf(Hole) && !crossHoles && !ignoreWalls) return false;
-    if (!whollyOf(DeepWater)) return true;
+    int counted, matching;
+    scanValue(terrain, x, y, w, h, Hole, counted, matching);
+    if (counted > 0 && matching == counted && !crossHoles && !ignoreWalls) return false;
+    scanValue(terrain, x, y, w, h, DeepWater, counted, matching);
+    if (matching < counted) return true;
     return crossHoles || crossWater || ignoreWalls;
 }
 
@@ -222,24 +234,7 @@ bool Partie::tryMoveHero(int x, int y, int w, int h, int slideMode) {
     stepSwitch(x + 8, y + 4);
     if (hurtHeroByTiles(x, y)) return false;
 
-    const int left = terrain->getRoomBound(0), top = terrain->getRoomBound(1);
-    const int right = terrain->getRoomBound(2), bottom = terrain->getRoomBound(3);
-    bool free = true;
-    if (w <= 0 || h <= 0) {
-        free = true;  // an empty box has no pixel to fail
-    } else if (x < left || y < top || x + w > right || y + h > bottom) {
-        free = false;
-    } else {
-        const bool crates = crateNear(caisseList, x, y, w, h);
-        for (int px = x; px < x + w && free; px++) {
-            for (int py = y; py < y + h; py++) {
-                if (crates && crateAt(caisseList, px, py)) { free = false; break; }
-                int v = terrain->getWall(px, py);
-                if (v != Floor && v != Ice && v != Hole && v != DeepWater) { free = false; break; }
-            }
-        }
-    }
-    if (free) return true;
+    if (isAreaWalkable(x, y, w, h)) return true;
 
     if (slideMode != 1) return false;
     // The hero's current hitbox.

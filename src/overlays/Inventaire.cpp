@@ -12,11 +12,25 @@
 #include "player/Joueur.h"
 #include "shell/Plateforme.h"
 
+namespace {
+const char* const BorderFile = "data/images/menu/bord.png";
+const char* const HeartFile = "data/images/menu/coeur.png";
+const char* const EquipmentFile = "data/images/statut/objets.png";
+const char* const ItemsFile = "data/images/statut/inventaire.png";
+}  // namespace
+
+void Inventaire::readPictures() {
+    Plateforme::picture(BorderFile, true);
+    Plateforme::picture(HeartFile, true);
+    Plateforme::picture(EquipmentFile, false);
+    Plateforme::picture(ItemsFile, false);
+}
+
 Inventaire::Inventaire(Partie* partie)
-    : borderImage(Plateforme::loadPicture("data/images/menu/bord.png", true)),
-      heartImage(Plateforme::loadPicture("data/images/menu/coeur.png", true)),
-      equipmentImage(Plateforme::loadPicture("data/images/statut/objets.png", false)),
-      itemsImage(Plateforme::loadPicture("data/images/statut/inventaire.png", false)),
+    : borderImage(Plateforme::picture(BorderFile, true)),
+      heartImage(Plateforme::picture(HeartFile, true)),
+      equipmentImage(Plateforme::picture(EquipmentFile, false)),
+      itemsImage(Plateforme::picture(ItemsFile, false)),
       partie(partie),
       open(0),
       slide(0),
@@ -28,12 +42,8 @@ Inventaire::Inventaire(Partie* partie)
     line.reserve(64);
 }
 
-Inventaire::~Inventaire() {
-    if (borderImage) SDL_FreeSurface(borderImage);
-    if (heartImage) SDL_FreeSurface(heartImage);
-    if (equipmentImage) SDL_FreeSurface(equipmentImage);
-    if (itemsImage) SDL_FreeSurface(itemsImage);
-}
+// The pictures are the run's, kept by the picture cache.
+Inventaire::~Inventaire() {}
 
 void Inventaire::openMenu() {
     slide = 0;

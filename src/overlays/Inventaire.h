@@ -13,6 +13,8 @@ class Inventaire {
 public:
     explicit Inventaire(Partie* partie);
     ~Inventaire();
+    // Reads the menu's pictures into the run's pictures.
+    static void readPictures();
 
     Inventaire(const Inventaire&) = delete;
     Inventaire& operator=(const Inventaire&) = delete;

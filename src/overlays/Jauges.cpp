@@ -13,9 +13,15 @@ const std::string& Jauges::getImageDirectory() { return imageDirectory; }
 
 namespace {
 SDL_Surface* loadSheet(const char* name, bool keyed) {
-    return Plateforme::loadPicture((Jauges::getImageDirectory() + name).c_str(), keyed);
+    return Plateforme::picture((Jauges::getImageDirectory() + name).c_str(), keyed);
 }
 }  // namespace
+
+void Jauges::readPictures() {
+    loadSheet("statut.png", true);
+    loadSheet("chiffres.png", true);
+    loadSheet("inventaire.png", false);
+}
 
 Jauges::Jauges(Partie* partie)
     : statusImage(loadSheet("statut.png", true)),
@@ -27,11 +33,8 @@ Jauges::Jauges(Partie* partie)
       bossLifeMax(10),
       bossSlide(50) {}
 
-Jauges::~Jauges() {
-    if (statusImage) SDL_FreeSurface(statusImage);
-    if (digitsImage) SDL_FreeSurface(digitsImage);
-    if (itemsImage) SDL_FreeSurface(itemsImage);
-}
+// The pictures are the run's, kept by the picture cache.
+Jauges::~Jauges() {}
 
 void Jauges::blit(SDL_Surface* src, int sx, int sy, int w, int h, SDL_Surface* dst, int dx, int dy) {
     if (!src || !dst || w <= 0 || h <= 0) return;

@@ -15,6 +15,8 @@ public:
     // game; tests point it at sheets of their own).
     static void setImageDirectory(const std::string& dir);
     static const std::string& getImageDirectory();
+    // Reads the HUD's pictures into the run's pictures.
+    static void readPictures();
 
     explicit Jauges(Partie* partie);
     ~Jauges();

@@ -8,12 +8,11 @@
 
 Bouclier::Bouclier(int level) : level(level), image(nullptr), zone() {
     std::string path = Joueur::getImageDirectory() + "bouclier" + std::to_string(level) + ".png";
-    image = Plateforme::loadPicture(path.c_str(), true);
+    image = Plateforme::picture(path.c_str(), true);
 }
 
-Bouclier::~Bouclier() {
-    if (image) SDL_FreeSurface(image);
-}
+// The picture is the run's, kept by the picture cache.
+Bouclier::~Bouclier() {}
 
 void Bouclier::draw(SDL_Surface* screen, int sx, int sy, int w, int h, int dx, int dy) {
     zone.x = (Sint16)dx;

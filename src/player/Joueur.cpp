@@ -81,16 +81,24 @@ Joueur::Joueur(Partie* partie, int slot)
 
 Joueur::~Joueur() {
     delete shield;
-    if (swordImage) SDL_FreeSurface(swordImage);
-    if (spinImage) SDL_FreeSurface(spinImage);
-    if (itemsImage) SDL_FreeSurface(itemsImage);
-    // The hero sheet is freed by the character base.
+    // The sheets are the run's pictures, kept by the picture cache: the
+    // character base must not free the hero's.
+    sprite = nullptr;
+}
+
+void Joueur::readPictures() {
+    for (const char* name : {"orin1.png", "spin.png", "objets.png"})
+        Plateforme::picture((imageDirectory + name).c_str(), true);
+    for (int level = 1; level <= 5; level++)
+        Plateforme::picture((imageDirectory + "epee" + std::to_string(level) + ".png").c_str(), true);
+    for (int level = 1; level <= 3; level++)
+        Plateforme::picture((imageDirectory + "bouclier" + std::to_string(level) + ".png").c_str(), true);
 }
 
 // A hero built without a game (the player select reads a slot's summary)
 // is never drawn, so it loads no pictures.
 void Joueur::loadSheet(SDL_Surface*& surface, const std::string& name) {
-    surface = partie ? Plateforme::loadPicture((imageDirectory + name).c_str(), true) : nullptr;
+    surface = partie ? Plateforme::picture((imageDirectory + name).c_str(), true) : nullptr;
 }
 
 // --- Play time ---
@@ -145,7 +153,6 @@ void Joueur::setShield(int level) {
 }
 
 void Joueur::setSword(int level) {
-    if (swordImage) SDL_FreeSurface(swordImage);
     swordImage = nullptr;
     swordLevel = level;
     loadSheet(swordImage, "epee" + std::to_string(level) + ".png");

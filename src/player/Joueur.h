@@ -71,6 +71,9 @@ public:
     // Where the hero's sheets are read from ("data/images/orin/" in the game).
     static void setImageDirectory(const std::string& dir);
     static const std::string& getImageDirectory();
+    // Reads every picture the hero draws with (his sheets, the swords and
+    // shields of every level) into the run's pictures.
+    static void readPictures();
 
     Joueur(Partie* partie, int slot);
     ~Joueur();

@@ -20,6 +20,7 @@
 #include "screens/Bestiaire.h"
 #include "shell/Jeu.h"
 #include "shell/Manette.h"
+#include "shell/Plateforme.h"
 #include "text/Dialogue.h"
 #include "world/Terrain.h"
 
@@ -214,6 +215,10 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
     for (int i = 0; i < Audio::SoundCount; i++)
         if (audio->getSoundChunkVolume(i) >= 0) soundsLoaded++;
     std::fprintf(f, "  \"soundsLoaded\": %d,\n", soundsLoaded);
+    // How many picture files the run has decoded so far.
+    std::fprintf(f, "  \"picturesDecoded\": %d,\n", Plateforme::picturesDecoded());
+    // The file the music plays from ("" when none is loaded).
+    std::fprintf(f, "  \"musicSource\": \"%s\",\n", audio->getMusicSource() ? audio->getMusicSource() : "");
     std::fprintf(f, "  \"lastSounds\": [");
     for (int i = 0; i < audio->getFrameSoundCount(); i++)
         std::fprintf(f, "%s%d", i ? ", " : "", audio->getFrameSound(i));

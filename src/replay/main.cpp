@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quelvane-replay: the game, headless and deterministic, driven by a script.
 //
-//   quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] SCRIPT
+//   quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] [--depth 16|32]
+//                   [--timing FRAME] SCRIPT
 //
 // --save and --maps move the save slots and the map files; --mute runs the
 // game as without an audio device (no mixing thread, no music synthesis),
-// which the benchmark uses to count the game's own work.
+// which the benchmark uses to count the game's own work. --depth draws at 16
+// bits a pixel, as the handheld's screen is, instead of 32. --timing prints,
+// on standard output, the wall-clock time from start-up to the end of the
+// first frame and the frames per second of the frames from FRAME on (the
+// benchmark's figures; the game's clock still moves 20 ms a frame).
 //
 // Runs the game's own start-up, frames and shutdown with a clock that moves
 // exactly 20 ms a frame and never sleeps, a seeded random generator, SDL's
-// dummy video and audio drivers, and a 320x240 32-bit drawing surface.
+// dummy video and audio drivers, and a 320x240 drawing surface that every
+// frame is copied to the display from, as a flip does.
 //
 // Script lines: FRAME down KEY, up KEY, joydown N, joyup N, shot FILE.png,
 // state FILE.json, quit, and for tests "spawn LIST ARGS" (enemy TYPE X Y,
@@ -18,6 +24,7 @@
 // which creates the entity before the frame is played, and "attack X Y W H
 // KIND DAMAGE DIRECTION", the game's area attack made before the frame.
 #include <SDL/SDL.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +42,9 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] SCRIPT\n");
+    std::fprintf(stderr,
+                 "usage: quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] [--depth 16|32] "
+                 "[--timing FRAME] SCRIPT\n");
     return 2;
 }
 
@@ -77,9 +86,12 @@ bool spawn(Partie* partie, const ScriptCommand& c) {
 }
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     unsigned int seed = 0;
     const char* scriptFile = nullptr;
     bool mute = false;
+    int depth = 32;
+    int timingFrom = -1;
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
             seed = static_cast<unsigned int>(std::strtoul(argv[++i], nullptr, 10));
@@ -89,6 +101,12 @@ int main(int argc, char** argv) {
             Terrain::setMapDirectory(withSlash(argv[++i]));
         } else if (std::strcmp(argv[i], "--mute") == 0) {
             mute = true;
+        } else if (std::strcmp(argv[i], "--depth") == 0 && i + 1 < argc) {
+            depth = std::atoi(argv[++i]);
+            if (depth != 16 && depth != 32) return usage();
+        } else if (std::strcmp(argv[i], "--timing") == 0 && i + 1 < argc) {
+            timingFrom = std::atoi(argv[++i]);
+            if (timingFrom < 0) return usage();
         } else if (argv[i][0] == '-' || scriptFile) {
             return usage();
         } else {
@@ -107,9 +125,9 @@ int main(int argc, char** argv) {
         std::printf("Could not load SDL : %s\n", SDL_GetError());
         return 1;
     }
-    // 32 bits, so that pictures converted to the display format match the
-    // drawing surface.
-    SDL_Surface* display = SDL_SetVideoMode(320, 240, 32, 0);
+    // The drawing surface takes the display's format, so that pictures
+    // converted to the display format match it.
+    SDL_Surface* display = SDL_SetVideoMode(320, 240, depth, 0);
     if (!display) {
         std::fprintf(stderr, "quelvane-replay: no dummy video mode: %s\n", SDL_GetError());
         SDL_Quit();
@@ -126,12 +144,14 @@ int main(int argc, char** argv) {
 
     SDL_PixelFormat* fmt = display->format;
     SDL_Surface* screen =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, fmt->Rmask, fmt->Gmask, fmt->Bmask, 0);
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, depth, fmt->Rmask, fmt->Gmask, fmt->Bmask, 0);
     SDL_FillRect(screen, nullptr, 0);
 
     int status = 0;
     int lastFrame = script.empty() ? 0 : script.back().frame;
     Jeu* jeu = new Jeu(screen);
+    auto firstFrame = started, steadyFrom = started;
+    int steadyFrames = 0;
     size_t next = 0;
     int mods = KMOD_NONE;
     for (int frame = 0; frame <= lastFrame; frame++) {
@@ -173,7 +193,10 @@ int main(int argc, char** argv) {
             }
         }
 
+        if (frame == timingFrom) steadyFrom = std::chrono::steady_clock::now();
         int quit = jeu->frame();
+        if (frame == 0) firstFrame = std::chrono::steady_clock::now();
+        if (frame >= timingFrom) steadyFrames++;
 
         bool stop = quit == -1;
         for (; next < script.size() && script[next].frame == frame; next++) {
@@ -192,6 +215,14 @@ int main(int argc, char** argv) {
         Plateforme::advanceClock(20);
     }
 
+    if (timingFrom >= 0) {
+        using ms = std::chrono::duration<double, std::milli>;
+        const double steady = ms(std::chrono::steady_clock::now() - steadyFrom).count();
+        std::printf("first frame: %.1f ms after start-up\n", ms(firstFrame - started).count());
+        if (steadyFrames > 0)
+            std::printf("steady: %d frames from frame %d in %.1f ms: %.0f frames/s\n", steadyFrames, timingFrom,
+                        steady, steadyFrames * 1000.0 / steady);
+    }
     delete jeu;
     SDL_FreeSurface(screen);
     SDL_Quit();

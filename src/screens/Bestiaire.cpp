@@ -61,12 +61,11 @@ SDL_Surface* newPicture() {
 
 Bestiaire::Bestiaire(Partie* p)
     : partie(p), page(0), displayList(new Ennemi(p, 0, 0, 0)), monstersPicture(newPicture()),
-      frameImage(Plateforme::loadPicture("data/images/logos/cadres.png", false)) {}
+      frameImage(Plateforme::picture("data/images/logos/cadres.png", false)) {}
 
 Bestiaire::~Bestiaire() {
     delete displayList;
     if (monstersPicture) SDL_FreeSurface(monstersPicture);
-    if (frameImage) SDL_FreeSurface(frameImage);
 }
 
 void Bestiaire::setPage(int p) { page = p < 0 ? 0 : (p > 3 ? 3 : p); }

@@ -12,22 +12,9 @@
 
 namespace {
 
-// The display when it can take the pictures as they are (16 bits or more); a
-// palette display would spoil their colours, so then the pictures stay 32-bit.
-SDL_Surface* trueColourDisplay() {
-    SDL_Surface* display = SDL_GetVideoSurface();
-    return display && display->format->BytesPerPixel >= 2 ? display : nullptr;
-}
-
-// The off-screen picture is kept in the display's own format, so that copying
-// it to the display every frame is a plain copy and not a conversion.
-SDL_Surface* newPicture() {
-    if (SDL_Surface* display = trueColourDisplay()) {
-        const SDL_PixelFormat* f = display->format;
-        return SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, 0);
-    }
-    return SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0xff0000, 0xff00, 0xff, 0);
-}
+// The off-screen picture is kept in the screen's own format, so that copying
+// it to the screen every frame is a plain copy and not a conversion.
+SDL_Surface* newPicture() { return Plateforme::createPicture(320, 240); }
 
 std::string twoDigits(int v) {
     char buffer[16];
@@ -41,24 +28,36 @@ const int StoryX = 32, StoryY = 158, StoryW = 256, StoryH = 64;
 }  // namespace
 
 Ecrans::Ecrans(Partie* p)
-    : partie(p), prepared(newPicture()), endImage(nullptr), resultsTile(nullptr), titleImage(nullptr),
+    : partie(p), prepared(newPicture()), logoImage(nullptr), backImage(nullptr), statusImage(nullptr),
+      inventoryImage(nullptr), objectsImage(nullptr), endImage(nullptr), resultsTile(nullptr), titleImage(nullptr),
       cursorImage(nullptr), levelImage(nullptr), fairyImage(nullptr), frameImage(nullptr),
       introBack(nullptr), introTiles(nullptr), nightImage(nullptr), introPictures{},
       introCounter(0), introTick(0), endLoadTried(false) {
-    titleImage = Plateforme::loadPicture("data/images/logos/titre.png", true);
-    cursorImage = Plateforme::loadPicture("data/images/logos/curseur.png", true);
-    levelImage = Plateforme::loadPicture("data/images/logos/niveau.png", true);
-    fairyImage = Plateforme::loadPicture("data/images/logos/fee.png", false);
-    frameImage = Plateforme::loadPicture("data/images/logos/cadres.png", false);
+    // Every picture of the screens before play is read now, at start-up, so
+    // that entering a screen only composes it. (The ending's are read when
+    // the game ends.)
+    logoImage = Plateforme::picture("data/images/logos/logo.png", false);
+    backImage = Plateforme::picture("data/images/logos/fond.png", false);
+    titleImage = Plateforme::picture("data/images/logos/titre.png", true);
+    cursorImage = Plateforme::picture("data/images/logos/curseur.png", true);
+    levelImage = Plateforme::picture("data/images/logos/niveau.png", true);
+    fairyImage = Plateforme::picture("data/images/logos/fee.png", false);
+    frameImage = Plateforme::picture("data/images/logos/cadres.png", false);
+    introBack = Plateforme::picture("data/images/logos/fond1.png", true);
+    introTiles = Plateforme::picture("data/images/logos/fond2.png", false);
+    for (int n = 0; n < 5; n++) {
+        char path[64];
+        std::snprintf(path, sizeof path, "data/images/logos/intro%d.png", n + 1);
+        introPictures[n] = Plateforme::picture(path, false);
+    }
+    nightImage = Plateforme::picture("data/images/logos/nuit.png", false);
+    statusImage = Plateforme::picture("data/images/statut/statut.png", true);
+    inventoryImage = Plateforme::picture("data/images/statut/inventaire.png", false);
+    objectsImage = Plateforme::picture("data/images/statut/objets.png", true);
 }
 
 Ecrans::~Ecrans() {
-    SDL_Surface* images[] = {prepared, endImage, resultsTile, titleImage, cursorImage, levelImage,
-                             fairyImage, frameImage, introBack, introTiles, nightImage};
-    for (SDL_Surface* s : images)
-        if (s) SDL_FreeSurface(s);
-    for (SDL_Surface* s : introPictures)
-        if (s) SDL_FreeSurface(s);
+    if (prepared) SDL_FreeSurface(prepared);
 }
 
 // ---------------------------------------------------------------------------
@@ -123,16 +122,10 @@ void Ecrans::paintPanel(SDL_Surface* frames, SDL_Surface* target, int x, int y, 
 // ---------------------------------------------------------------------------
 // Logo, title, story and night
 
-void Ecrans::showLogo() {
-    SDL_Surface* logo = Plateforme::loadPicture("data/images/logos/logo.png", false);
-    copyTo(logo, 0, 0, 320, 240, prepared, 0, 0);
-    if (logo) SDL_FreeSurface(logo);
-}
+void Ecrans::showLogo() { copyTo(logoImage, 0, 0, 320, 240, prepared, 0, 0); }
 
 void Ecrans::showTitle() {
-    SDL_Surface* back = Plateforme::loadPicture("data/images/logos/fond.png", false);
-    copyTo(back, 0, 0, 320, 240, prepared, 0, 0);
-    if (back) SDL_FreeSurface(back);
+    copyTo(backImage, 0, 0, 320, 240, prepared, 0, 0);
     if (titleImage) copyTo(titleImage, 0, 0, titleImage->w, titleImage->h, prepared, 60, 24);
 }
 
@@ -141,14 +134,6 @@ void Ecrans::openStoryText(int id, int x, int y, int w, int h, bool framed) {
 }
 
 void Ecrans::prepareIntro() {
-    if (!introBack) introBack = Plateforme::loadPicture("data/images/logos/fond1.png", true);
-    if (!introTiles) introTiles = Plateforme::loadPicture("data/images/logos/fond2.png", false);
-    for (int n = 0; n < 5; n++) {
-        if (introPictures[n]) continue;
-        char path[64];
-        std::snprintf(path, sizeof path, "data/images/logos/intro%d.png", n + 1);
-        introPictures[n] = Plateforme::loadPicture(path, false);
-    }
     introTick = Plateforme::ticks();
     introCounter = 0;
     openStoryText(228, StoryX, StoryY, StoryW, StoryH, false);
@@ -185,8 +170,8 @@ void Ecrans::drawIntro(SDL_Surface* screen, int page) {
 }
 
 void Ecrans::startNight() {
-    // The picture is read here, once, so that the frames only copy it.
-    if (!nightImage) nightImage = Plateforme::loadPicture("data/images/logos/nuit.png", false);
+    // Looked for again at each night scene while it is missing; never per frame.
+    if (!nightImage) nightImage = Plateforme::picture("data/images/logos/nuit.png", false);
     openStoryText(233, Partie::TextBoxX, Partie::TextBoxY, Partie::TextBoxW, Partie::TextBoxH, true);
 }
 
@@ -218,9 +203,9 @@ void Ecrans::prepareFileSelect() {
     text("OPTIONS", 63, 200);
     text("RECORDS", 215, 200);
 
-    SDL_Surface* status = Plateforme::loadPicture("data/images/statut/statut.png", true);
-    SDL_Surface* inventory = Plateforme::loadPicture("data/images/statut/inventaire.png", false);
-    SDL_Surface* objects = Plateforme::loadPicture("data/images/statut/objets.png", true);
+    SDL_Surface* status = statusImage;
+    SDL_Surface* inventory = inventoryImage;
+    SDL_Surface* objects = objectsImage;
     Manette* manette = partie ? partie->getManette() : nullptr;
     for (int s = 0; s < 3; s++) {
         // The summary player never touches the game in progress.
@@ -246,9 +231,6 @@ void Ecrans::prepareFileSelect() {
         }
         delete slot;
     }
-    if (status) SDL_FreeSurface(status);
-    if (inventory) SDL_FreeSurface(inventory);
-    if (objects) SDL_FreeSurface(objects);
 }
 
 void Ecrans::drawFileSelect(SDL_Surface* screen, int row, int column) {
@@ -342,12 +324,10 @@ void Ecrans::prepareRecords() {
     text("SPEED RANK", 44, 152);
     text("RETURN", 63, 200);
     text("ERASE", 215, 200);
-    SDL_Surface* objects = Plateforme::loadPicture("data/images/statut/objets.png", true);
     for (int i = 0; i < 3; i++) {
         bool done = manette && manette->getRankDone(i) == 1;
-        cell(objects, done ? 128 : 145, 0, 17, 16, 279, 56 + 48 * i);
+        cell(objectsImage, done ? 128 : 145, 0, 17, 16, 279, 56 + 48 * i);
     }
-    if (objects) SDL_FreeSurface(objects);
 }
 
 void Ecrans::drawRecords(SDL_Surface* screen, int row, int column) {
@@ -408,7 +388,7 @@ void Ecrans::drawEndScene(SDL_Surface* screen) {
     // looked for again on every frame.
     if (!endLoadTried) {
         endLoadTried = true;
-        endImage = Plateforme::loadPicture("data/images/logos/fin.png", false);
+        endImage = Plateforme::picture("data/images/logos/fin.png", false);
     }
     copyTo(endImage, 0, 0, 320, 240, screen, 0, 0);
     if (partie && partie->getDialogue()) partie->getDialogue()->draw(screen);
@@ -489,8 +469,7 @@ Ecrans::Resultats Ecrans::computeResults(const Bilan& b) {
 }
 
 void Ecrans::prepareResults() {
-    if (resultsTile) SDL_FreeSurface(resultsTile);
-    resultsTile = Plateforme::loadPicture("data/images/logos/arbre.png", false);
+    resultsTile = Plateforme::picture("data/images/logos/arbre.png", false);
     if (prepared) SDL_FreeSurface(prepared);
     prepared = newPicture();
     if (resultsTile)

@@ -109,7 +109,12 @@ private:
     void prepareHelp(int pageNumber);
 
     Partie* partie;
-    SDL_Surface* prepared;
+    SDL_Surface* prepared;   // owned; every other picture is the run's (the picture cache's)
+    SDL_Surface* logoImage;
+    SDL_Surface* backImage;
+    SDL_Surface* statusImage;
+    SDL_Surface* inventoryImage;
+    SDL_Surface* objectsImage;
     SDL_Surface* endImage;
     SDL_Surface* resultsTile;
     SDL_Surface* titleImage;

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Plateforme.h"
 
-#include <SDL/SDL_image.h>
-
 #include <cstring>
+
+#include "shell/Images.h"
 
 bool Plateforme::headless = false;
 Uint32 Plateforme::clock = 0;
 unsigned int Plateforme::randomState = 1;
 bool Plateforme::screenKnown = false;
 SDL_PixelFormat Plateforme::screenFormat;
+Images* Plateforme::images = nullptr;
 
 void Plateforme::setHeadless(bool h) { headless = h; clock = 0; }
 bool Plateforme::isHeadless() { return headless; }
@@ -32,9 +33,17 @@ int Plateforme::random() {
 
 int Plateforme::pollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
 int Plateforme::pushEvent(SDL_Event* event) { return SDL_PushEvent(event); }
-int Plateforme::flip(SDL_Surface* screen) { return headless ? 0 : SDL_Flip(screen); }
+int Plateforme::flip(SDL_Surface* screen) {
+    if (!headless) return SDL_Flip(screen);
+    // Headless the frame is drawn off screen; copying it to the display
+    // stands for the flip's copy to the screen memory, so that it is counted.
+    SDL_Surface* display = SDL_GetVideoSurface();
+    if (!screen || !display || display == screen) return 0;
+    return blitSurface(screen, nullptr, display, nullptr);
+}
 
 void Plateforme::setScreen(SDL_Surface* screen) {
+    if (!screen) releasePictures();
     // Only true-colour screens: a palette would have to outlive the surface.
     screenKnown = screen && screen->format->BytesPerPixel >= 2;
     if (screenKnown) {
@@ -44,29 +53,6 @@ void Plateforme::setScreen(SDL_Surface* screen) {
 }
 
 namespace {
-
-// The format an alpha picture is kept in: 32 bits, the colours in the
-// screen's order where that is a 32-bit order, with alpha in the top byte.
-SDL_PixelFormat alphaFormat(const SDL_PixelFormat& screen) {
-    SDL_PixelFormat f = {};
-    f.BitsPerPixel = 32;
-    f.BytesPerPixel = 4;
-    Uint32 r = 0x00ff0000, g = 0x0000ff00, b = 0x000000ff;
-    if (screen.BytesPerPixel == 4 && screen.Rmask == 0x000000ff && screen.Bmask == 0x00ff0000) {
-        r = 0x000000ff;
-        b = 0x00ff0000;
-    }
-    f.Rmask = r;
-    f.Gmask = g;
-    f.Bmask = b;
-    f.Amask = 0xff000000;
-    f.Rshift = static_cast<Uint8>(__builtin_ctz(r));
-    f.Gshift = 8;
-    f.Bshift = static_cast<Uint8>(__builtin_ctz(b));
-    f.Ashift = 24;
-    f.alpha = 255;
-    return f;
-}
 
 // One clipped part of a picture, pixels of `key` left out when keyed.
 template <class Pixel>
@@ -149,25 +135,32 @@ int Plateforme::blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* ds
     return 0;
 }
 
+const SDL_PixelFormat* Plateforme::pictureFormat() {
+    if (screenKnown) return &screenFormat;
+    SDL_Surface* display = SDL_GetVideoSurface();
+    return display && display->format->BytesPerPixel >= 2 ? display->format : nullptr;
+}
+
 SDL_Surface* Plateforme::loadPicture(const char* path, bool keyed) {
-    SDL_Surface* s = path ? IMG_Load(path) : nullptr;
-    if (!s) return nullptr;
-    SDL_PixelFormat target;
-    bool convert = screenKnown;
-    if (convert) {
-        target = screenFormat;
-    } else if (SDL_Surface* display = SDL_GetVideoSurface()) {
-        convert = display->format->BytesPerPixel >= 2;
-        if (convert) target = *display->format;
-    }
-    if (convert) {
-        if (s->format->Amask) target = alphaFormat(target);
-        SDL_Surface* converted = SDL_ConvertSurface(s, &target, SDL_SWSURFACE);
-        if (converted) {
-            SDL_FreeSurface(s);
-            s = converted;
-        }
-    }
-    if (keyed) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
+    SDL_Surface* s = Images::read(path, pictureFormat());
+    if (s && keyed) SDL_SetColorKey(s, SDL_SRCCOLORKEY, SDL_MapRGB(s->format, 0, 0, 255));
     return s;
+}
+
+SDL_Surface* Plateforme::picture(const char* path, bool keyed) {
+    if (!images) images = new Images();
+    return images->get(path, keyed, pictureFormat());
+}
+
+SDL_Surface* Plateforme::createPicture(int w, int h) {
+    if (const SDL_PixelFormat* f = pictureFormat())
+        return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, 0);
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xff0000, 0xff00, 0xff, 0);
+}
+
+int Plateforme::picturesDecoded() { return images ? images->decoded() : 0; }
+
+void Plateforme::releasePictures() {
+    delete images;
+    images = nullptr;
 }

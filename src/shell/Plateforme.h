@@ -2,6 +2,8 @@
 #pragma once
 #include <SDL/SDL.h>
 
+class Images;
+
 // The one seam through which time, events and randomness reach the game.
 // The game proper runs on the real clock and the library's event queue; the
 // replay tool switches it to headless mode, where the clock moves exactly
@@ -24,18 +26,35 @@ public:
 
     static int pollEvent(SDL_Event* event);
     static int pushEvent(SDL_Event* event);
-    // Shows the finished frame; headless there is no display to show it on.
+    // Shows the finished frame; headless it is copied to the (dummy) display
+    // when it was drawn elsewhere, as a flip copies it to the screen memory.
     static int flip(SDL_Surface* screen);
 
     // The surface every frame is drawn into, registered once at start-up (by
     // Jeu) so that pictures are converted to its pixel format when they are
-    // read; null forgets it. Without one, pictures take the display's format
-    // if a display is open, else they stay as read.
+    // read; null forgets it, and releases the run's pictures (Jeu does so at
+    // the end, once nothing holds them). Without one, pictures take the
+    // display's format if a display is open, else they stay as read.
     static void setScreen(SDL_Surface* screen);
-    // The one way a picture is read: converted once to the screen's format
-    // (alpha pictures keep their alpha), with pure blue as the transparent key
-    // when `keyed`. Never run-length encoded, so that copying one cell of a
-    // sheet is a plain copy of its rows. Null when the file is missing or bad.
+    // The run's picture of a file: read and converted to the screen's format
+    // once per run, then shared; owned by the picture cache (never freed or
+    // changed by its users), valid until the pictures are released. Pure
+    // blue is its transparent key when `keyed`; null when the file is missing
+    // or bad.
+    static SDL_Surface* picture(const char* path, bool keyed);
+    // Frees every picture of the run (the cache starts again empty).
+    static void releasePictures();
+    // How many files the run's pictures were decoded from so far.
+    static int picturesDecoded();
+    // A blank w by h picture of one's own in the screen's format (32 bits
+    // when the format is not known), for pictures composed once and copied
+    // every frame; the caller frees it.
+    static SDL_Surface* createPicture(int w, int h);
+    // A picture of one's own, read now: converted to the screen's format
+    // (alpha pictures keep their alpha), with pure blue as the transparent
+    // key when `keyed`; the caller frees it. Never run-length encoded, so
+    // that copying one cell of a sheet is a plain copy of its rows. Null
+    // when the file is missing or bad.
     static SDL_Surface* loadPicture(const char* path, bool keyed);
     // Copies the w by h part of `src` at (sx, sy) to (dx, dy) of `dst`, as
     // SDL_BlitSurface does (clipped to both, keyed pixels skipped). Pictures
@@ -48,9 +67,12 @@ public:
     static int blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect);
 
 private:
+    // The format pictures are converted to (null: they stay as read).
+    static const SDL_PixelFormat* pictureFormat();
     static bool headless;
     static Uint32 clock;
     static unsigned int randomState;
     static bool screenKnown;
     static SDL_PixelFormat screenFormat;
+    static Images* images;
 };

@@ -57,13 +57,11 @@ int heartPieces(Partie* partie) {
 Dialogue::Dialogue(Partie* p)
     : partie(p), letterDelay(40), shown(0), boxX(0), boxY(0), boxWidth(0), boxHeight(0),
       textId(0), nextId(0), animated(false), framed(false), lastReveal(Plateforme::ticks()),
-      fontImage(Plateforme::loadPicture("data/images/texte/font.png", true)),
-      heartImage(Plateforme::loadPicture("data/images/menu/coeur.png", true)) {}
+      fontImage(Plateforme::picture("data/images/texte/font.png", true)),
+      heartImage(Plateforme::picture("data/images/menu/coeur.png", true)) {}
 
-Dialogue::~Dialogue() {
-    if (fontImage) SDL_FreeSurface(fontImage);
-    if (heartImage) SDL_FreeSurface(heartImage);
-}
+// The pictures are the run's, kept by the picture cache.
+Dialogue::~Dialogue() {}
 
 void Dialogue::open(int id, int x, int y, int width, int height, bool isFramed, bool isAnimated,
                     int delay) {

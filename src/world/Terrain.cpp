@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "game/Partie.h"
 #include "shell/Plateforme.h"
+#include "world/Motifs.h"
 
 std::string Terrain::mapDirectory = "data/map/";
 
@@ -21,78 +23,92 @@ inline int cellOf(int p) { return p / 8; }
 inline bool inTiles(int t) { return t >= 0 && t < Terrain::MaxTiles; }
 inline bool inCells(int c) { return c >= 0 && c < Terrain::MaxCells; }
 
-// Whitespace-separated decimal integers from a map file. A token that is not
-// an integer, or one outside the int range, ends the reading: every later
-// read fails too, as with a stream in a failed state.
+// Space, tab, line feed, vertical tab, form feed, carriage return.
+inline bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline unsigned digitOf(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
+
+// Whitespace-separated decimal integers of a map file's text, held whole in
+// memory with a NUL past its end (which stops every scan). A token that is
+// not an integer, or one outside the int range, ends the reading: every
+// later read fails too, as with a stream in a failed state.
 class IntReader {
 public:
-    explicit IntReader(std::FILE* f) : file(f), failed(f == nullptr) {}
+    IntReader(const char* text, size_t size) : p(text), end(text + size), failed(false) {}
     bool read(int& out) {
         if (failed) return false;
-        int c = next();
-        while (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f') c = next();
-        bool negative = false;
-        if (c == '-' || c == '+') {
-            negative = c == '-';
-            c = next();
-        }
-        if (c < '0' || c > '9') return fail();
-        long long v = 0;
-        while (c >= '0' && c <= '9') {
-            v = v * 10 + (c - '0');
-            if (v > static_cast<long long>(INT_MAX) + 1) return fail();
-            c = next();
-        }
-        if (c != EOF && !(c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f'))
-            return fail();
-        if (negative) v = -v;
-        if (v > INT_MAX || v < INT_MIN) return fail();
-        out = static_cast<int>(v);
+        const char* s = p;
+        while (isSpace(*s)) ++s;
+        const bool negative = *s == '-';
+        if (negative || *s == '+') ++s;
+        unsigned d = digitOf(*s);
+        if (d > 9) return fail();
+        unsigned v = 0;   // at most 2^31, the magnitude of INT_MIN
+        do {
+            if (v > 214748364u) return fail();
+            v = v * 10 + d;
+            if (v > 2147483648u) return fail();
+            d = digitOf(*++s);
+        } while (d <= 9);
+        if (s != end && !isSpace(*s)) return fail();
+        if (!negative && v > 2147483647u) return fail();
+        out = negative ? static_cast<int>(-static_cast<long long>(v)) : static_cast<int>(v);
+        p = s;
         return true;
     }
     bool hasFailed() const { return failed; }
 
 private:
-    // The map is read by this thread alone: no stream locking per character.
-    int next() { return getc_unlocked(file); }
     bool fail() {
         failed = true;
         return false;
     }
-    std::FILE* file;
+    const char* p;
+    const char* end;
     bool failed;
 };
 
 }  // namespace
 
+namespace {
+const char* const FloorLabelFile = "data/images/menu/level.png";
+}  // namespace
+
+void Terrain::readPictures() { Plateforme::picture(FloorLabelFile, true); }
+
 Terrain::Terrain(Partie* p)
     : width(0), height(0), upperCount(0), animFrame(0), partie(p), scrollDX(0), scrollDY(0), irisStep(0),
-      floorTimer(0), loading(true), roomLeft(0), roomTop(0), roomRight(0), roomBottom(0), tileSheets(),
-      transitionSurface(nullptr), floorImage(nullptr), lastAnimTick(0), irisHoleX(NoIrisHole), drawSheets(), sheetFormat(),
-      keyedTiles(), rowMasks() {
+      floorTimer(0), loading(true), roomLeft(0), roomTop(0), roomRight(0), roomBottom(0),
+      grids(static_cast<Grids*>(std::calloc(1, sizeof(Grids)))), tiles(nullptr), walls(nullptr), upperTiles(nullptr),
+      infos(nullptr), coveredColumns(0), coveredRows(0), mapText(nullptr), mapTextCapacity(0), motifs(nullptr), ownsMotifs(false),
+      transitionSurface(nullptr), floorImage(nullptr), ownsFloorImage(false), lastAnimTick(0),
+      irisHoleX(NoIrisHole) {
+    // Zeroed memory from the system: nothing to clear, and the pages no map
+    // covers are never touched.
+    if (!grids) throw std::bad_alloc();
+    tiles = grids->tiles;
+    walls = grids->walls;
+    upperTiles = grids->upperTiles;
+    infos = grids->infos;
     std::memset(upperCells, 0, sizeof upperCells);
     std::memset(swapTiles, 0, sizeof swapTiles);
     std::memset(swapUpper, 0, sizeof swapUpper);
-    clearGrids();
-    for (int i = 0; i < 2; ++i) {
-        char path[64];
-        std::snprintf(path, sizeof path, "data/images/motifs/image%d.png", i + 1);
-        tileSheets[i] = Plateforme::loadPicture(path, true);
+    motifs = partie ? partie->getMotifs() : nullptr;
+    if (!motifs) {
+        motifs = new Motifs();
+        ownsMotifs = true;
     }
-    transitionSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0);
-    floorImage = Plateforme::loadPicture("data/images/menu/level.png", true);
+    transitionSurface = Plateforme::createPicture(320, 240);
+    floorImage = Plateforme::picture(FloorLabelFile, true);
     if (partie) loadZone(partie->getZone());
     loading = false;
 }
 
 Terrain::~Terrain() {
-    for (int i = 0; i < 2; ++i) {
-        if (tileSheets[i]) SDL_FreeSurface(tileSheets[i]);
-        if (drawSheets[i][0]) SDL_FreeSurface(drawSheets[i][0]);
-        if (drawSheets[i][1]) SDL_FreeSurface(drawSheets[i][1]);
-    }
+    std::free(grids);
+    delete[] mapText;
+    if (ownsMotifs) delete motifs;
     if (transitionSurface) SDL_FreeSurface(transitionSurface);
-    if (floorImage) SDL_FreeSurface(floorImage);
+    if (ownsFloorImage && floorImage) SDL_FreeSurface(floorImage);
 }
 
 void Terrain::setMapDirectory(const std::string& dir) { mapDirectory = dir; }
@@ -102,11 +118,21 @@ std::string Terrain::mapFileName(int zone) {
     return mapDirectory + "carte" + std::to_string(zone) + ".map";
 }
 
+void Terrain::cover(int columns, int rows) {
+    if (columns > coveredColumns) coveredColumns = columns > MaxTiles ? MaxTiles : columns;
+    if (rows > coveredRows) coveredRows = rows > MaxTiles ? MaxTiles : rows;
+}
+
 void Terrain::clearGrids() {
-    std::memset(tiles, 0, sizeof tiles);
-    std::memset(walls, 0, sizeof walls);
-    std::memset(upperTiles, 0, sizeof upperTiles);
-    std::memset(infos, 0, sizeof infos);
+    const size_t tileRow = sizeof(int) * static_cast<size_t>(coveredRows);
+    for (int tx = 0; tx < coveredColumns; ++tx) {
+        std::memset(tiles[tx], 0, tileRow);
+        std::memset(upperTiles[tx], 0, tileRow);
+        std::memset(infos[tx], 0, tileRow);
+        std::memset(walls[2 * tx], 0, 2 * tileRow);
+        std::memset(walls[2 * tx + 1], 0, 2 * tileRow);
+    }
+    coveredColumns = coveredRows = 0;
 }
 
 bool Terrain::mapExists(int zone) {
@@ -116,7 +142,8 @@ bool Terrain::mapExists(int zone) {
     return true;
 }
 
-bool Terrain::loadZone(int zone) {
+// Out of line, so that the benchmark finds a zone's loading by its name.
+__attribute__((noinline)) bool Terrain::loadZone(int zone) {
     const bool loaded = loadMap(zone);
     populate(zone);
     computeRoom(zone);
@@ -135,7 +162,25 @@ bool Terrain::loadMap(int zone) {
         width = height = 0;
         return false;
     }
-    IntReader in(f);
+    // The whole file, read in large blocks into a buffer kept from map to
+    // map (it grows only for a map larger than any before).
+    size_t size = 0;
+    for (;;) {
+        const size_t block = 65536;
+        if (size + block + 1 > mapTextCapacity) {
+            const size_t grown = size + block + 1 > 2 * mapTextCapacity ? size + block + 1 : 2 * mapTextCapacity;
+            char* bigger = new char[grown];
+            if (size) std::memcpy(bigger, mapText, size);
+            delete[] mapText;
+            mapText = bigger;
+            mapTextCapacity = grown;
+        }
+        const size_t n = std::fread(mapText + size, 1, block, f);
+        size += n;
+        if (n < block) break;
+    }
+    mapText[size] = '\0';
+    IntReader in(mapText, size);
     bool ok = true;
     int w = width, h = height;
     const char* fault = nullptr;
@@ -152,6 +197,7 @@ bool Terrain::loadMap(int zone) {
         width = w;
         height = h;
         const int cols = width / 16, rows = height / 16;
+        cover(cols, rows);
         for (int tx = 0; tx < cols && !in.hasFailed(); ++tx) {
             for (int ty = 0; ty < rows; ++ty) {
                 int v;
@@ -178,6 +224,7 @@ bool Terrain::loadMap(int zone) {
                     std::snprintf(detail, sizeof detail, " (entry %d at %d, %d)", i, tx, ty);
                     break;
                 }
+                cover(tx + 1, ty + 1);
                 (list == 0 ? upperTiles : infos)[tx][ty] = v;
             }
         }
@@ -220,6 +267,7 @@ int Terrain::getRoomBound(int i) const {
 void Terrain::setTileAndWalls(int x, int y, int id, int wall) {
     const int tx = tileOf(x), ty = tileOf(y);
     if (!inTiles(tx) || !inTiles(ty)) return;
+    cover(tx + 1, ty + 1);
     tiles[tx][ty] = id;
     walls[2 * tx][2 * ty] = walls[2 * tx + 1][2 * ty] = wall;
     walls[2 * tx][2 * ty + 1] = walls[2 * tx + 1][2 * ty + 1] = wall;
@@ -234,16 +282,24 @@ void Terrain::setTile(int x, int y, int id, int upper, int wall, int info) {
 }
 
 void Terrain::setTileAt(int tx, int ty, int id) {
-    if (inTiles(tx) && inTiles(ty)) tiles[tx][ty] = id;
+    if (!inTiles(tx) || !inTiles(ty)) return;
+    cover(tx + 1, ty + 1);
+    tiles[tx][ty] = id;
 }
 void Terrain::setUpperAt(int tx, int ty, int id) {
-    if (inTiles(tx) && inTiles(ty)) upperTiles[tx][ty] = id;
+    if (!inTiles(tx) || !inTiles(ty)) return;
+    cover(tx + 1, ty + 1);
+    upperTiles[tx][ty] = id;
 }
 void Terrain::setWallCell(int cx, int cy, int value) {
-    if (inCells(cx) && inCells(cy)) walls[cx][cy] = value;
+    if (!inCells(cx) || !inCells(cy)) return;
+    cover(cx / 2 + 1, cy / 2 + 1);
+    walls[cx][cy] = value;
 }
 void Terrain::setInfoAt(int tx, int ty, int value) {
-    if (inTiles(tx) && inTiles(ty)) infos[tx][ty] = value;
+    if (!inTiles(tx) || !inTiles(ty)) return;
+    cover(tx + 1, ty + 1);
+    infos[tx][ty] = value;
 }
 
 void Terrain::setRoom(int left, int top, int right, int bottom) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <SDL/SDL.h>
+#include <cstddef>
 #include <string>
 
+class Motifs;
 class Partie;
 namespace content {
 struct DoorTemplate;
@@ -24,6 +26,8 @@ public:
 
     explicit Terrain(Partie* partie);
     ~Terrain();
+    // Reads the world's own pictures (the floor label) into the run's pictures.
+    static void readPictures();
 
     // Where the map files are read from ("data/map/" for the game; tests point
     // it at their fixtures).
@@ -108,9 +112,12 @@ public:
     void setFloorTimer(int v) { floorTimer = v; }
     bool isLoading() const { return loading; }
     SDL_Surface* getTransitionSurface() const { return transitionSurface; }
-    // Replace a picture (takes ownership; tests and tools draw with their own sheets).
+    // Replace a picture (takes ownership; tests and tools draw with their own
+    // sheets, which the world then prepares for itself).
     void setTileSheet(int i, SDL_Surface* sheet);
     void setFloorImage(SDL_Surface* image);
+    // The tile sheets it draws from.
+    const Motifs* getMotifs() const { return motifs; }
 
 private:
     Terrain(const Terrain&) = delete;
@@ -135,33 +142,45 @@ private:
     int floorTimer;
     bool loading;
     int roomLeft, roomTop, roomRight, roomBottom;
-    int tiles[MaxTiles][MaxTiles];
-    int walls[MaxCells][MaxCells];
-    int upperTiles[MaxTiles][MaxTiles];
-    int infos[MaxTiles][MaxTiles];
+    // The four grids, one block allocated zeroed with the world: a map
+    // clears and fills only the part of them that maps cover.
+    struct Grids {
+        int tiles[MaxTiles][MaxTiles];
+        int walls[MaxCells][MaxCells];
+        int upperTiles[MaxTiles][MaxTiles];
+        int infos[MaxTiles][MaxTiles];
+    };
+    Grids* grids;
+    int (*tiles)[MaxTiles];
+    int (*walls)[MaxCells];
+    int (*upperTiles)[MaxTiles];
+    int (*infos)[MaxTiles];
+    // Tiles that may hold something since the last clearing: columns
+    // 0..coveredColumns-1 of rows 0..coveredRows-1 (four cells a tile);
+    // everything else is 0. The map file and the setters below widen it; the
+    // zone content's own direct writes stay inside the zone's map (a check
+    // holds every zone to that).
+    int coveredColumns, coveredRows;
+    void cover(int columns, int rows);
+    // The text of the map being read, with a NUL past its end (kept, so that
+    // loading allocates only for a map larger than any before).
+    char* mapText;
+    size_t mapTextCapacity;
     int upperCells[UpperCellCapacity][2];
     int swapTiles[SwapW][SwapH];
     int swapUpper[SwapW][SwapH];
-    SDL_Surface* tileSheets[2];
+    // The tile sheets: the game's, prepared once per run and kept by the
+    // game hub, or the world's own.
+    Motifs* motifs;
+    bool ownsMotifs;
     SDL_Surface* transitionSurface;
     SDL_Surface* floorImage;
+    bool ownsFloorImage;
     Uint32 lastAnimTick;
     // Screen column of the centre of the iris hole in `transitionSurface`, or
     // NoIrisHole while it holds none (fully black).
     static const int NoIrisHole = -1000000;
     int irisHoleX;
-
-    // The two sheets converted once to the screen's pixel format, each as an
-    // opaque copy (ground tiles without any transparent pixel are copied
-    // plainly) and a colour-keyed copy; rebuilt only if the screen format changes.
-    void prepareSheets(const SDL_PixelFormat* format);
-    SDL_Surface* drawSheets[2][2];
-    struct SheetFormat {
-        Uint8 bits;
-        Uint32 rmask, gmask, bmask;
-    } sheetFormat;
-    bool keyedTiles[3200];
-    Uint16 rowMasks[3200][16];  // opaque pixels of each tile row
 
     static std::string mapDirectory;
 };

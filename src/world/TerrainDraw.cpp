@@ -5,33 +5,13 @@
 
 #include "game/Partie.h"
 #include "shell/Plateforme.h"
+#include "world/Motifs.h"
 #include "world/RoomLayout.h"
 #include "world/Terrain.h"
 
 namespace {
 
 inline int positiveMod16(int v) { return ((v % 16) + 16) % 16; }
-
-// The opaque pixels of each row of one 16 by 16 tile, bit x for column x
-// (rows outside the surface are transparent).
-void tileRowMasks(SDL_Surface* s, int tx, int ty, Uint32 key, Uint16 masks[16]) {
-    const int bpp = s->format->BytesPerPixel;
-    for (int r = 0; r < 16; ++r) masks[r] = 0;
-    SDL_LockSurface(s);
-    for (int r = 0; r < 16; ++r) {
-        const int y = ty * 16 + r;
-        if (y >= s->h) break;
-        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int c = 0; c < 16; ++c) {
-            const int x = tx * 16 + c;
-            if (x >= s->w) break;
-            Uint32 p = bpp == 4 ? reinterpret_cast<const Uint32*>(row)[x]
-                     : bpp == 2 ? reinterpret_cast<const Uint16*>(row)[x] : key;
-            if ((p & ~s->format->Amask) != key) masks[r] = static_cast<Uint16>(masks[r] | (1u << c));
-        }
-    }
-    SDL_UnlockSurface(s);
-}
 
 // Copies a w by h cell of BPP-byte pixels; with `masks` (the opaque pixels of
 // each row, shifted right by `srcDX`) only the opaque runs.
@@ -70,69 +50,19 @@ __attribute__((noinline)) void copyCell(const Uint8* from, int fromPitch, Uint8*
 
 }  // namespace
 
-void Terrain::prepareSheets(const SDL_PixelFormat* format) {
-    for (int i = 0; i < 2; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            if (drawSheets[i][k]) SDL_FreeSurface(drawSheets[i][k]);
-            drawSheets[i][k] = nullptr;
-        }
-    }
-    sheetFormat.bits = format->BitsPerPixel;
-    sheetFormat.rmask = format->Rmask;
-    sheetFormat.gmask = format->Gmask;
-    sheetFormat.bmask = format->Bmask;
-    std::memset(keyedTiles, 1, sizeof keyedTiles);
-    std::memset(rowMasks, 0, sizeof rowMasks);
-    SDL_PixelFormat fmt = *format;
-    fmt.Amask = 0;
-    fmt.Ashift = 0;
-    fmt.Aloss = 8;
-    for (int i = 0; i < 2; ++i) {
-        SDL_Surface* src = tileSheets[i];
-        if (!src) continue;
-        const Uint32 flags = src->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA);
-        const Uint32 key = src->format->colorkey;
-        SDL_SetColorKey(src, 0, 0);
-        SDL_Surface* plain = SDL_ConvertSurface(src, &fmt, SDL_SWSURFACE);
-        if (plain) {
-            SDL_SetAlpha(plain, 0, 255);
-            drawSheets[i][0] = plain;
-            // The keyed copy is the same pixels with the colour key set.
-            SDL_Surface* keyed = SDL_CreateRGBSurface(SDL_SWSURFACE, plain->w, plain->h, fmt.BitsPerPixel, fmt.Rmask,
-                                                      fmt.Gmask, fmt.Bmask, 0);
-            if (keyed && keyed->pitch == plain->pitch) {
-                std::memcpy(keyed->pixels, plain->pixels, static_cast<size_t>(plain->pitch) * plain->h);
-                SDL_SetColorKey(keyed, SDL_SRCCOLORKEY, SDL_MapRGB(keyed->format, 0, 0, 255));
-                drawSheets[i][1] = keyed;
-            } else if (keyed) {
-                SDL_FreeSurface(keyed);
-            }
-        }
-        if (flags & SDL_SRCCOLORKEY) SDL_SetColorKey(src, SDL_SRCCOLORKEY, key);
-        if (SDL_Surface* keyed = drawSheets[i][1]) {
-            const Uint32 blue = SDL_MapRGB(keyed->format, 0, 0, 255);
-            for (int t = 0; t < 1600; ++t) {
-                Uint16* masks = rowMasks[i * 1600 + t];
-                tileRowMasks(keyed, t % 40, t / 40, blue, masks);
-                bool any = false;
-                for (int r = 0; r < 16; ++r) any = any || masks[r] != 0xffff;
-                keyedTiles[i * 1600 + t] = any;
-            }
-        }
-    }
-}
-
 void Terrain::setTileSheet(int i, SDL_Surface* sheet) {
     if (i < 0 || i > 1) return;
-    if (tileSheets[i] && tileSheets[i] != sheet) SDL_FreeSurface(tileSheets[i]);
-    tileSheets[i] = sheet;
-    if (sheet) SDL_SetColorKey(sheet, SDL_SRCCOLORKEY, SDL_MapRGB(sheet->format, 0, 0, 255));
-    sheetFormat.bits = 0;  // convert again at the next drawing
+    if (!ownsMotifs) {
+        motifs = new Motifs();
+        ownsMotifs = true;
+    }
+    motifs->setSheet(i, sheet);
 }
 
 void Terrain::setFloorImage(SDL_Surface* image) {
-    if (floorImage && floorImage != image) SDL_FreeSurface(floorImage);
+    if (ownsFloorImage && floorImage && floorImage != image) SDL_FreeSurface(floorImage);
     floorImage = image;
+    ownsFloorImage = image != nullptr;
     if (image) SDL_SetColorKey(image, SDL_SRCCOLORKEY, SDL_MapRGB(image->format, 0, 0, 255));
 }
 
@@ -143,8 +73,8 @@ void Terrain::blitCell(SDL_Surface* screen, int id, int srcDX, int srcDY, int w,
     // Tiles without a transparent pixel are copied plainly in both passes:
     // the result is the same as a keyed copy.
     (void)upper;
-    const bool keyed = keyedTiles[id];
-    SDL_Surface* src = drawSheets[sheet][keyed ? 1 : 0];
+    const bool keyed = motifs->isKeyed(id);
+    SDL_Surface* src = motifs->drawSheet(sheet, keyed);
     if (!src) return;
     const int fx = (index % 40) * 16 + srcDX, fy = (index / 40) * 16 + srcDY;
     // The common case, a 32- or 16-bit software screen (the sheets are in its
@@ -157,7 +87,7 @@ void Terrain::blitCell(SDL_Surface* screen, int id, int srcDX, int srcDY, int w,
         if (w <= 0 || h <= 0) return;
         const Uint8* from = static_cast<const Uint8*>(src->pixels) + fy * src->pitch + fx * bpp;
         Uint8* to = static_cast<Uint8*>(screen->pixels) + sy * screen->pitch + sx * bpp;
-        const Uint16* masks = keyed ? rowMasks[id] + srcDY : nullptr;
+        const Uint16* masks = keyed ? motifs->rowMasks(id) + srcDY : nullptr;
         if (bpp == 4) copyCell<4>(from, src->pitch, to, screen->pitch, w, h, masks, srcDX);
         else copyCell<2>(from, src->pitch, to, screen->pitch, w, h, masks, srcDX);
         return;
@@ -210,9 +140,7 @@ void Terrain::drawLower(SDL_Surface* screen, int cx, int cy) {
     upperCount = 0;
     if (screen) {
         const SDL_PixelFormat* f = screen->format;
-        if (f->BitsPerPixel != sheetFormat.bits || f->Rmask != sheetFormat.rmask || f->Gmask != sheetFormat.gmask ||
-            f->Bmask != sheetFormat.bmask)
-            prepareSheets(f);
+        motifs->prepare(f);
         // The iris picture in the screen's format too, so that laying it over
         // the screen converts nothing.
         const SDL_PixelFormat* t = transitionSurface ? transitionSurface->format : nullptr;

@@ -133,6 +133,7 @@ bool Terrain::scrollToZone(int zone, int ox, int oy, int direction) {
             swapTiles[g + jx][f + k] = getTileAt(nx / 16 + jx, ny / 16 + k);
             swapUpper[g + jx][f + k] = getUpperAt(nx / 16 + jx, ny / 16 + k);
         }
+    cover(SwapW, SwapH);
     for (int tx = 0; tx < SwapW; ++tx)
         for (int ty = 0; ty < SwapH; ++ty) {
             tiles[tx][ty] = swapTiles[tx][ty];

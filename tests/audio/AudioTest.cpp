@@ -178,3 +178,41 @@ TEST_F(AudioTest, WithoutADeviceEverythingIsSilentButVolumesAreKept) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     setenv("SDL_AUDIODRIVER", saved.empty() ? "dummy" : saved.c_str(), 1);
 }
+
+TEST_F(AudioTest, MusicPlaysFromItsRenderingAndFallsBackToItsMidiFile) {
+    const std::string built = std::string(QUELVANE_SOURCE_DIR) + "/data/music/";
+    TempDir tmp;
+    std::filesystem::create_directories(tmp.file("data/music"));
+    for (const char* f : {"Foret.ogg", "Foret.mid", "Lac.mid", "Plaine.mid"})
+        std::filesystem::copy_file(built + f, tmp.file(std::string("data/music/") + f));
+    std::vector<unsigned char> damaged = shelltest::readBytes(built + "Plaine.ogg");
+    damaged.resize(damaged.size() / 3);
+    for (size_t i = 100; i < damaged.size(); i += 50) damaged[i] ^= 0xff;
+    shelltest::writeBytes(tmp.file("data/music/Plaine.ogg"), damaged);
+    WorkingDir here(tmp.path);
+    testing::internal::CaptureStderr();
+    Audio audio;
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(audio.isEnabled());
+    struct Case {
+        int place;
+        const char* source;   // nullptr: nothing plays
+    } cases[] = {
+        {1, "data/music/Foret.ogg"},
+        {3, "data/music/Lac.mid"},      // no rendering: the MIDI file
+        {2, "data/music/Plaine.mid"},   // a damaged rendering: the MIDI file
+        {4, nullptr},                   // neither
+        {1, "data/music/Foret.ogg"},
+    };
+    for (const Case& c : cases) {
+        audio.playMusic(c.place);
+        if (c.source) EXPECT_STREQ(c.source, audio.getMusicSource()) << "place " << c.place;
+        else EXPECT_EQ(nullptr, audio.getMusicSource()) << "place " << c.place;
+        EXPECT_EQ(c.source != nullptr, audio.isMusicLoaded()) << "place " << c.place;
+    }
+    char name[64];
+    Audio::renderingFile("data/music/DDesert.mid", name, sizeof name);
+    EXPECT_STREQ("data/music/DDesert.ogg", name);
+    Audio::renderingFile("data/music/DDesert.mid", name, 16);   // too small: nothing
+    EXPECT_STREQ("", name);
+}

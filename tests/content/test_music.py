@@ -126,7 +126,7 @@ class Music(unittest.TestCase):
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory()
         cls.out = cls.tmp.name
-        subprocess.run([sys.executable, BUILD, "--out", cls.out,
+        subprocess.run([sys.executable, BUILD, "--out", cls.out, "--no-render",
                         "--review", os.path.join(cls.out, "listening.md")], check=True)
         cls.sources = {n: music.parse(os.path.join(ROOT, "content", "music", n + ".txt"))
                        for n in GAME_MUSIC}

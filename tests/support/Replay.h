@@ -208,12 +208,14 @@ struct Run {
     Json frame(int f) const { return state("s" + std::to_string(f) + ".json"); }
 };
 
-// Runs the tool from the repository root with the saves of `dir`/save;
-// `options` adds e.g. "--maps DIR" or "--seed N". Muted unless asked.
-inline Run run(const shelltest::TempDir& dir, const Script& script, const std::string& options = "--mute") {
+// Runs the tool from the repository root (or from `workdir`, whose data/
+// the game then reads) with the saves of `dir`/save; `options` adds e.g.
+// "--maps DIR" or "--seed N". Muted unless asked.
+inline Run run(const shelltest::TempDir& dir, const Script& script, const std::string& options = "--mute",
+               const std::string& workdir = QUELVANE_SOURCE_DIR) {
     std::ofstream(dir.file("script.txt")) << script.text();
     std::filesystem::create_directories(dir.file("save"));
-    std::string cmd = std::string("cd '") + QUELVANE_SOURCE_DIR + "' && '" + QUELVANE_REPLAY + "' --save '" +
+    std::string cmd = std::string("cd '") + workdir + "' && '" + QUELVANE_REPLAY + "' --save '" +
                       dir.file("save") + "' " + options + " '" + dir.file("script.txt") + "' 2> '" +
                       dir.file("err.txt") + "'";
     // Shots and states are written beside the script.

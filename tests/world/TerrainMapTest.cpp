@@ -8,6 +8,7 @@
 #include <string>
 
 #include "world/Terrain.h"
+#include "world/ZoneContent.h"
 
 namespace {
 
@@ -173,4 +174,90 @@ TEST_F(MapReader, SetTileKeepsTheUpperTileOnMinusOneButAlwaysWritesTheInfo) {
     EXPECT_EQ(terrain->getUpperTile(40, 40), 12);
     EXPECT_EQ(terrain->getInfo(40, 40), 0);
     EXPECT_EQ(terrain->getWall(40, 40), 2);
+}
+
+// A map clears only what maps and writes covered since the last one: nothing
+// any writer left anywhere in the grids survives the next map.
+TEST_F(MapReader, TheNextMapLeavesNothingOfWhatAnyWriterLeft) {
+    // 2 x 1 tiles, every value 7, an upper tile and an info on the far side of the grids.
+    write(1, "32 16 7 7 7 7 7 7 7 7 7 7 1 349 349 5 1 348 2 9");
+    write(2, "16 16 3 0 0 0 0 0 0");
+    struct Writer {
+        const char* name;
+        void (*touch)(Terrain&);
+        int tx, ty;   // a tile it sets
+    } writers[] = {
+        {"map file", [](Terrain& t) { t.loadMap(1); }, 349, 349},
+        {"setTileAt", [](Terrain& t) { t.setTileAt(340, 200, 5); }, 340, 200},
+        {"setUpperAt", [](Terrain& t) { t.setUpperAt(10, 345, 5); }, 10, 345},
+        {"setInfoAt", [](Terrain& t) { t.setInfoAt(200, 10, 5); }, 200, 10},
+        {"setWallCell", [](Terrain& t) { t.setWallCell(699, 699, 5); }, 349, 349},
+        {"setTile", [](Terrain& t) { t.setTile(16 * 300, 16 * 301, 5, 6, 1, 7); }, 300, 301},
+    };
+    for (const Writer& w : writers) {
+        w.touch(*terrain);
+        const bool set = terrain->getTileAt(w.tx, w.ty) || terrain->getUpperAt(w.tx, w.ty) ||
+                         terrain->getInfoAt(w.tx, w.ty) || terrain->getWallCell(2 * w.tx + 1, 2 * w.ty + 1);
+        EXPECT_TRUE(set) << w.name;
+        ASSERT_TRUE(terrain->loadMap(2)) << w.name;
+        EXPECT_EQ(3, terrain->getTileAt(0, 0)) << w.name;
+        EXPECT_EQ(0, terrain->getTileAt(w.tx, w.ty)) << w.name;
+        EXPECT_EQ(0, terrain->getUpperAt(w.tx, w.ty)) << w.name;
+        EXPECT_EQ(0, terrain->getInfoAt(w.tx, w.ty)) << w.name;
+        for (int c = 0; c < 4; c++) EXPECT_EQ(0, terrain->getWallCell(2 * w.tx + c % 2, 2 * w.ty + c / 2)) << w.name;
+        EXPECT_EQ(0, terrain->getTileAt(1, 0)) << w.name;
+    }
+    // A missing file clears too.
+    terrain->setTileAt(349, 0, 4);
+    EXPECT_FALSE(terrain->loadMap(9));
+    EXPECT_EQ(0, terrain->getTileAt(349, 0));
+}
+
+// The reader takes the file in blocks: numbers and signs that straddle the
+// end of a block read whole, whatever the spacing.
+TEST_F(MapReader, NumbersAcrossTheReadersBlocksReadWhole) {
+    for (int pad = 16370; pad <= 16390; pad += 3) {
+        std::string text = "16 16 1234 -5 0 1 2";
+        text += std::string(static_cast<size_t>(pad) - text.size(), ' ');
+        text += "1 7 8 -12345";
+        text += std::string(16384 - 7, '\n') + " 1 3 4 99";
+        write(3, text);
+        ASSERT_TRUE(terrain->loadMap(3)) << pad;
+        EXPECT_EQ(1234, terrain->getTileAt(0, 0)) << pad;
+        EXPECT_EQ(-5, terrain->getWallCell(0, 0)) << pad;
+        EXPECT_EQ(2, terrain->getWallCell(1, 1)) << pad;
+        EXPECT_EQ(-12345, terrain->getUpperAt(7, 8)) << pad;
+        EXPECT_EQ(99, terrain->getInfoAt(3, 4)) << pad;
+    }
+}
+
+// A map clears only what maps and the world's writers covered; the zone
+// content writes the grids directly, so it must write inside its map: each
+// zone's content, applied whole (its writes, chests and doors as loaded, then
+// every door, room event and floor switch opened), leaves nothing outside.
+TEST(ZoneContentBounds, EveryZonesContentWritesInsideItsMap) {
+    const std::string old = Terrain::getMapDirectory();
+    Terrain::setMapDirectory(std::string(QUELVANE_SOURCE_DIR) + "/data/map/");
+    std::unique_ptr<Terrain> t(new Terrain(nullptr));
+    int zones = 0;
+    for (int zone = 1; zone <= 44; zone++) {
+        if (!Terrain::mapExists(zone) || !t->loadMap(zone)) continue;
+        zones++;
+        const content::ZoneContent& z = content::ZoneContent::of(zone);
+        for (const content::Door& d : z.doors) t->openDoor(zone, d.tx, d.ty, d.kind);
+        for (const content::RoomEvent& e : z.roomEvents)
+            if (e.templ) t->openDoor(zone, e.tx, e.ty, e.templ);
+        for (const content::FloorSwitch& s : z.floorSwitches) t->openDoor(zone, s.tx, s.ty, s.kind);
+        const int columns = t->getWidth() / 16, rows = t->getHeight() / 16;
+        int outside = 0;
+        for (int tx = 0; tx < Terrain::MaxTiles; tx++)
+            for (int ty = 0; ty < Terrain::MaxTiles; ty++) {
+                if (tx < columns && ty < rows) continue;
+                outside += t->getTileAt(tx, ty) != 0 || t->getUpperAt(tx, ty) != 0 || t->getInfoAt(tx, ty) != 0;
+                for (int c = 0; c < 4; c++) outside += t->getWallCell(2 * tx + c % 2, 2 * ty + c / 2) != 0;
+            }
+        EXPECT_EQ(0, outside) << "zone " << zone << " writes outside its " << columns << " x " << rows << " tiles";
+    }
+    EXPECT_GT(zones, 20) << "no built maps: run sh tools/build-data.sh";
+    Terrain::setMapDirectory(old);
 }

@@ -165,12 +165,15 @@ def t7():
             for side in (-1, 1):
                 for k, v in enumerate((6, 9, 12)):
                     dv = step * (1 if k % 2 == 0 else -1) * side
-                    o.line(8 + side * 4, v, 8 + side * 6.5, v + dv, "night")
+                    o.line(8 + side * 4, v, 8 + side * 7.5, v + dv * 1.5 + (k - 1), "night")
             o.ellipse(8, 8, 5.2, 5.8, "red", shade=SPHERE)
             o.line(8, 3, 8, 12, "blood", outline=False)
             for du, dv in ((-2.5, 6), (2, 9), (-2, 10.5), (2.5, 5.5)):
                 o.px(8 + du, dv, 1)
             o.ellipse(8, 13.5, 3, 2, "night", shade=SPHERE, ol=True)
+            # pincers reaching forward
+            for side in (-1, 1):
+                o.line(8 + side * 2, 14.5, 8 + side * 1, 15.5 + 0.5 * f, "night")
             o.px(6.5, 14, 21)
             o.px(8.5, 14, 21)
             out["f%d %s" % (f, d)] = cv.render()
@@ -179,17 +182,28 @@ def t7():
 
 # ---- 10 eye turret -------------------------------------------------------------
 def t10():
+    """A great eye on a stalk rising from a root-bound stone: it blinks,
+    then stares wide open as it fires."""
     out = {}
     for f in range(2):
         cv = Canvas(16, 16)
-        cv.rect(1, 2, 14, 13, "stone", shade=BAND)
-        cv.rect(1, 2, 14, 2, "dark", shade=EDGE)
-        cv.ellipse(8, 9, 5, 3.6 if f == 0 else 4.2, "white", shade=SPHERE, ol=True)
-        cv.ellipse(8, 9, 2.4, 2.4, "red" if f == 0 else "fire", shade=SPHERE)
-        cv.px(8, 9, 1 if f == 0 else 8)
-        cv.px(7, 8, 21)
-        for x in (2, 13):
-            cv.px(x, 14, 25)
+        cv.ellipse(8, 14, 6.5, 2.2, "dark", shade=EDGE)
+        for sgn in (-1, 1):
+            cv.line(8 + sgn * 2, 13, 8 + sgn * 6, 15, "mud", outline=True)
+        cv.rect(7, 9, 3, 5, "mud", shade=BAND)
+        cv.ellipse(8, 7, 6.4, 6.2, "rose", shade=SPHERE, ol=True)
+        if f == 0:
+            cv.ellipse(8, 7, 4.4, 1.6, "white", shade=FLAT, tone=2)
+            cv.ellipse(8, 7, 1.8, 1.4, "red", shade=FLAT, tone=2)
+            cv.rect(3, 5, 10, 1, "blood", shade=FLAT, tone=1)
+        else:
+            cv.ellipse(8, 7, 4.6, 4.2, "white", shade=SPHERE, ol=True)
+            cv.ellipse(8, 7, 2.6, 2.6, "fire", shade=SPHERE)
+            cv.px(8, 7, 1)
+            cv.px(7, 7, 1)
+            cv.px(6, 5, 21)
+        for x, y in ((3, 3), (12, 3), (2, 9), (13, 9)):
+            cv.px(x, y, 29)
         out["f%d" % f] = cv.render()
     return out
 
@@ -377,11 +391,14 @@ def lurker(f, facing):
     dx = -1 if facing == "left" else 1
     rise = f  # the second frame rises a pixel out of the water
     # crest and ear fins behind the head
-    cv.poly([(8 - dx * 2, 4 - rise), (8 - dx * 1, 0.5 - rise + 1), (8 + dx * 3, 3 - rise)], "red")
-    cv.poly([(8 - dx * 5, 6 - rise), (8 - dx * 7.5, 3.5 - rise), (8 - dx * 5.5, 8.5 - rise)], "sky")
-    cv.ellipse(8, 8 - rise, 5, 5.2, "teal", shade=SPHERE, ol=True)
+    # a tall spined fin along its back, like a sail out of the water
+    for k in range(4):
+        bx = 8 - dx * (3.5 - k * 1.8)
+        cv.poly([(bx - 1.2, 5 - rise), (bx - dx * 0.6, -0.4 + k * 0.5 - rise + 1), (bx + 1.2, 5 - rise)], "red")
+    cv.poly([(8 - dx * 5, 6 - rise), (8 - dx * 7.5, 3.5 - rise), (8 - dx * 5.5, 8.5 - rise)], "gold")
+    cv.ellipse(8, 8 - rise, 5, 5.2, "orange", shade=SPHERE, ol=True)
     # pale belly and snout toward the facing side
-    cv.ellipse(8 + dx * 2.5, 9.5 - rise, 2.8, 2.6, "ice", shade=SPHERE)
+    cv.ellipse(8 + dx * 2.5, 9.5 - rise, 2.8, 2.6, "sand", shade=SPHERE)
     ex = 8 + dx * 1 - (1 if dx < 0 else 0)
     cv.px(ex, 6 - rise, 21)
     cv.px(ex + dx, 6 - rise, 21)

@@ -217,14 +217,14 @@ def boar(view, f, look, w=24, h=25):
 
 
 def t34():
-    look = {"hide": "sand", "mane": "wood", "snout": "pink", "eye": 1, "hoof": "night", "belt": "iron",
-            "strap": "iron", "hand": "tan", "haft": "wood", "blade": "steel"}
+    look = {"hide": "tan", "mane": "dark", "snout": "pink", "eye": 1, "hoof": "night", "belt": "iron",
+            "strap": "iron", "hand": "sand", "haft": "wood", "blade": "steel"}
     return cells_layout0(24, 25, 2, lambda v, f: boar(v, f, look))
 
 
 def t39():
-    look = {"hide": "dark", "mane": "blood", "snout": "rose", "eye": 8, "hoof": "night", "belt": "gold",
-            "strap": "gold", "hand": "iron", "haft": "night", "blade": "gold"}
+    look = {"hide": "dark", "mane": "blood", "snout": "rose", "eye": 8, "hoof": "night", "belt": "bronze",
+            "strap": "bronze", "hand": "iron", "haft": "night", "blade": "golden"}
     return cells_layout0(24, 25, 2, lambda v, f: boar(v, f, look))
 
 
@@ -400,7 +400,7 @@ def g_quiver(mat="brown"):
     return g
 
 
-LIZARD = {"scale": "teal", "belly": "gold", "crest": "orange", "claw": "bone", "loin": "brown", "eye": 8}
+LIZARD = {"scale": "teal", "belly": "sand", "crest": "orange", "claw": "bone", "loin": "brown", "eye": 8}
 
 
 def t33():
@@ -632,7 +632,7 @@ def g_sack(mat="wood"):
 
 
 def t8():
-    look = {"hide": "green", "tunic": "brown", "belt": "wood", "foot": "wood", "ear": 28, "eye": 8,
+    look = {"hide": "goblin", "tunic": "sea", "belt": "wood", "foot": "wood", "ear": 28, "eye": 8,
             "gear": (g_goblin_club("wood"),)}
     return cells_layout0(16, 24, 2, lambda v, f: goblin(v, f, look))
 

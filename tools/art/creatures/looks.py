@@ -11,7 +11,8 @@ sheets use.
   are compared with each other (up with up...), a kind with one view with
   every view of the other; the overlap is the mean. Kinds of one family may
   share a body; kinds of different families must not.
-- Standing out from a ground: the share of the figure's pixels whose colour
+- Standing out from a ground: the share of the figure's body (its pixels
+  inside the outline, which on a dark ground is lost anyway) whose colour
   lies far (CIE Lab distance) from every colour that makes up the ground
   around the places the kind lives.
 """
@@ -122,7 +123,7 @@ def _lab(rgb):
     return np.stack([116 * f[..., 1] - 16, 500 * (f[..., 0] - f[..., 1]), 200 * (f[..., 1] - f[..., 2])], -1)
 
 
-def ground_colours(rgb_pixels, share=0.04):
+def ground_colours(rgb_pixels, share=0.08):
     """The colours that make up a ground: each at least `share` of it."""
     px = np.asarray(rgb_pixels).reshape(-1, 3)
     cols, counts = np.unique(px, axis=0, return_counts=True)
@@ -130,10 +131,25 @@ def ground_colours(rgb_pixels, share=0.04):
     return cols[keep]
 
 
+def body(figure):
+    """The figure's pixels inside its outline: drawn pixels whose four
+    neighbours are all drawn."""
+    m = figure >= 0
+    inner = m.copy()
+    inner[1:, :] &= m[:-1, :]
+    inner[:-1, :] &= m[1:, :]
+    inner[:, 1:] &= m[:, :-1]
+    inner[:, :-1] &= m[:, 1:]
+    inner[0, :] = inner[-1, :] = False
+    inner[:, 0] = inner[:, -1] = False
+    return inner
+
+
 def standing_out(figure, palette, ground, far=18.0):
-    """Share of the figure's drawn pixels far from every ground colour.
-    figure: index image; palette: index -> RGB; ground: RGB colours."""
-    drawn = figure[figure >= 0]
+    """Share of the figure's body (inside its outline) whose colour lies far
+    from every ground colour. figure: index image; palette: index -> RGB;
+    ground: RGB colours."""
+    drawn = figure[body(figure)]
     if not len(drawn) or not len(ground):
         return 0.0
     pal = np.asarray(palette, float)

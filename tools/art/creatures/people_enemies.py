@@ -80,9 +80,10 @@ def soldier(w, h, look, gear):
 
 
 def t1():
-    look = {"head": "steel", "crest": "red", "tunic": "green", "trim": "lime", "sleeve": "forest",
-            "skirt": "forest", "leg": "forest", "belt": "brown"}
-    return soldier(16, 26, look, [lambda *a: shield(*a, rim="steel", face="green", emblem=8)])
+    # a leather jerkin, so the rank and file stand out on the forest's grass
+    look = {"head": "steel", "crest": "red", "tunic": "brown", "trim": "sand", "sleeve": "wood",
+            "skirt": "wood", "leg": "navy", "belt": "night"}
+    return soldier(16, 26, look, [lambda *a: shield(*a, rim="steel", face="blue", emblem=8)])
 
 
 def t5():
@@ -94,9 +95,10 @@ def t5():
 
 
 def t37():
-    look = {"head": "iron", "crest": "gold", "tunic": "red", "trim": "gold", "sleeve": "blood",
-            "skirt": "blood", "leg": "wood", "belt": "wood"}
-    return soldier(16, 26, look, [lambda *a: shield(*a, rim="gold", face="red", emblem=21)])
+    # white and gold, with a red plume: bright on the volcano's dark ground
+    look = {"head": "white", "crest": "red", "tunic": "white", "trim": "gold", "sleeve": "steel",
+            "skirt": "sky", "leg": "navy", "belt": "gold", "boot": "navy"}
+    return soldier(16, 26, look, [lambda *a: shield(*a, rim="gold", face="blue", emblem=21)])
 
 
 def t29():

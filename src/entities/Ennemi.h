@@ -80,11 +80,15 @@ private:
     void animate(Uint32 now);
     bool overlapsRoom(int left, int top, int right, int bottom) const;
     bool onScreen() const;
+    // Where the picture of a frame is drawn from the position, and its size.
+    SDL_Rect picture() const;
     bool tryMove(int dx, int dy, int flying, int swimming, int ghost);
     void fall(int soundId, int effect, int ex, int ey);
 
     // EnnemiBehaviour.cpp
     bool heroInRange() const;
+    // The hero's body overlaps the hit box grown by `reach` on every side.
+    bool heroWithin(int reach) const;
     void chaseStep();
     void faceHero();
     void reshapeZones();

@@ -64,10 +64,12 @@ class CreatureSheets(unittest.TestCase):
             ("ennemi/ennemi13.png", 96, 15),     # two frames and the folded bat
             ("ennemi/ennemi15.png", 96, 93),     # three pictures for 21 frames
             ("ennemi/ennemi20.png", 32, 16),     # the switch's second state 16 px right
-            ("ennemi/ennemi31.png", 128, 32),    # four pictures
+            ("ennemi/ennemi31.png", 256, 128),   # four 64 px pictures and their hurt row
+            ("ennemi/ennemi28.png", 128, 192),   # two 64 px pictures, attack and hurt rows
+            ("ennemi/ennemi43.png", 224, 280),   # 56 px pictures: four directions, 3 frames, 2 poses
             ("ennemi/ennemi51.png", 48, 28),     # two hands and the shadow under them
             ("ennemi/ennemi52.png", 32, 68),     # calm birds and angry birds 34 px lower
-            ("ennemi/ennemi45.png", 264, 76),
+            ("ennemi/ennemi45.png", 264, 228),   # four pictures, attack and hurt rows
             ("ennemi/explo.png", 196, 28),       # seven 28 px puffs
             ("personnage/personnage16.png", 32, 96),
             ("personnage/personnage28.png", 25, 175),

@@ -9,16 +9,24 @@ build/review/ (or --out DIR):
   (the built maps round its spots, the floors of its dungeons), with the
   share of its pixels that stand out from that ground;
 - creatures-looks.txt: the silhouette overlap of every pair of kinds of
-  different families, highest first, and the weakest grounds.
+  different families, highest first, and the weakest grounds;
+- creatures-monsters-page-1..4.png: the 46 kinds laid out as the monsters
+  screen shows them (each figure's first frame centred in its cell);
+- creatures-monsters-1..4.png: the four pages of the monsters screen of a
+  game where every kind is beaten, played through the replay tool (with
+  --game, the path of build/quelvane-replay).
 
-usage: review.py [--out DIR] [--data DATA_DIR]
+usage: review.py [--out DIR] [--data DATA_DIR] [--game REPLAY_TOOL]
 It reads the tile sheets of DATA_DIR (data/ by default), so build the data
 first (tools/build-data.sh).
 """
 import argparse
 import itertools
 import os
+import struct
+import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -166,10 +174,89 @@ def overlaps(views):
     return sorted(res, reverse=True)
 
 
+# The cells of the monsters screen's pages: (x, y, w, h, kind).
+MONSTER_PAGES = [
+    [(152, 8, 32, 32, 4), (208, 8, 32, 32, 7), (264, 8, 32, 32, 11), (16, 48, 48, 48, 12), (96, 48, 48, 48, 10),
+     (176, 48, 48, 48, 9), (256, 48, 48, 48, 8), (16, 112, 48, 48, 1), (96, 112, 48, 48, 6), (176, 112, 48, 48, 5),
+     (256, 112, 48, 48, 16), (16, 176, 48, 48, 15), (96, 176, 48, 48, 3), (176, 176, 48, 48, 13),
+     (252, 176, 56, 48, 14)],
+    [(16, 48, 48, 48, 18), (96, 48, 48, 48, 26), (176, 48, 48, 48, 21), (256, 48, 48, 48, 27), (16, 112, 48, 48, 32),
+     (96, 112, 48, 48, 22), (176, 112, 48, 48, 30), (256, 112, 48, 48, 23), (16, 176, 48, 48, 42),
+     (96, 176, 48, 48, 37), (176, 176, 48, 48, 41), (256, 176, 48, 48, 29)],
+    [(16, 48, 48, 48, 2), (96, 48, 48, 48, 25), (176, 48, 48, 48, 33), (256, 48, 48, 48, 34), (16, 112, 48, 48, 38),
+     (96, 112, 48, 48, 39), (176, 112, 48, 48, 44), (256, 112, 48, 48, 46), (16, 176, 48, 48, 47),
+     (96, 176, 48, 48, 48)],
+    [(16, 48, 80, 48, 19), (112, 44, 48, 56, 24), (176, 48, 48, 48, 28), (240, 48, 48, 48, 31), (16, 112, 48, 48, 35),
+     (80, 108, 64, 56, 40), (160, 112, 48, 48, 43), (224, 104, 80, 88, 45), (16, 176, 64, 48, 50)],
+]
+
+
+def monster_pages(out_dir, scale=2):
+    """Every kind's first picture where the monsters screen puts it: the
+    frame centred in its cell, the picture drawn round the frame."""
+    enemy = build.drawers()[0]
+    pal = np.array(kit.PAL, np.uint8)
+    for n, cells in enumerate(MONSTER_PAGES):
+        page = np.zeros((240, 320, 3), np.uint8) + np.array((40, 48, 40), np.uint8)
+        for x, y, w, h, t in cells:
+            page[y, x:x + w] = page[y + h - 1, x:x + w] = (200, 192, 160)
+            page[y:y + h, x] = page[y:y + h, x + w - 1] = (200, 192, 160)
+        for x, y, w, h, t in cells:
+            fw, fh, _, layout, _ = layouts.ENEMIES[t]
+            pics = enemy[t]()
+            img = pics["f0 down" if layout == 0 else ("f0 right" if layout == 2 else "f0")]
+            px, py = layouts.PICTURES.get(t, (0, 0))[:2]
+            ox, oy = x + (w - fw) // 2 + px, y + (h - fh) // 2 + py
+            for j in range(img.shape[0]):
+                for i in range(img.shape[1]):
+                    if img[j, i] >= 0 and 0 <= oy + j < 240 and 0 <= ox + i < 320:
+                        page[oy + j, ox + i] = pal[img[j, i]]
+        im = Image.fromarray(page).resize((320 * scale, 240 * scale), Image.NEAREST)
+        kit.px.save_png(im, os.path.join(out_dir, "creatures-monsters-page-%d.png" % (n + 1)))
+
+
+def monsters_screen(game, out_dir, scale=2):
+    """The monsters screen's pages in a game where all 46 kinds are beaten:
+    a save of slot 1 in the hero's home with the monster list, the game
+    loaded, the list opened with `m` and turned right."""
+    save = [0] * 1768
+    for i, v in ((1, 21), (2, 86), (3, 24), (4, 1), (5, 6), (6, 6), (7, 32), (8, 32)):
+        save[i] = v
+    for item in (2, 10, 11, 12):   # bombs, running shoes, map, monster list
+        save[73 + item] = 1
+    for kind in range(1, 53):
+        save[89 + kind] = 1
+    lines, frame = [], 10
+    for _ in range(4):             # logo, title, slot 1, "LOAD"
+        lines += ["%d down return" % frame, "%d up return" % (frame + 2)]
+        frame += 6
+    frame += 10
+    lines += ["%d down m" % frame, "%d up m" % (frame + 2)]
+    frame += 8
+    for page in range(4):
+        lines.append("%d shot page%d.png" % (frame, page + 1))
+        lines += ["%d down right" % (frame + 2), "%d up right" % (frame + 4)]
+        frame += 10
+    lines.append("%d quit" % (frame + 1))
+    with tempfile.TemporaryDirectory() as tmp:
+        os.makedirs(os.path.join(tmp, "save"))
+        with open(os.path.join(tmp, "save", "kesh1.dat"), "wb") as f:
+            f.write(struct.pack("<%di" % len(save), *save))
+        script = os.path.join(tmp, "script.txt")
+        with open(script, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        subprocess.run([game, "--save", os.path.join(tmp, "save"), "--mute", script], cwd=kit.ROOT, check=True)
+        for page in range(4):
+            im = Image.open(os.path.join(tmp, "page%d.png" % (page + 1))).convert("RGB")
+            im = im.resize((im.size[0] * scale, im.size[1] * scale), Image.NEAREST)
+            kit.px.save_png(im, os.path.join(out_dir, "creatures-monsters-%d.png" % (page + 1)))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--out", default=os.path.join(kit.ROOT, "build", "review"))
     ap.add_argument("--data", default=os.path.join(kit.ROOT, "data"))
+    ap.add_argument("--game", default="")
     a = ap.parse_args()
     os.makedirs(a.out, exist_ok=True)
     views = all_views()
@@ -183,6 +270,9 @@ def main():
         f.write("\nshare of the figure standing out from its grounds (lowest first)\n")
         for s, t, label in weakest[:60]:
             f.write("  %.2f  %2d %-16s %s\n" % (s, t, layouts.ENEMY_NAMES[t], label))
+    monster_pages(a.out)
+    if a.game:
+        monsters_screen(os.path.abspath(a.game), a.out)
 
 
 if __name__ == "__main__":

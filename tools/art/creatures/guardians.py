@@ -651,139 +651,141 @@ def t45():
 
 
 # ---- 50 the demon king (the castle) -----------------------------------------------
-def demon_wing(cv, cx, sgn, f, span=24, mat="plum", bone="blood", top=10):
-    lift = 3 if f else 0
-    root = (cx + sgn * 4, top + 2)
-    tip = (cx + sgn * span, top - 7 + lift)
-    pts = [root, (cx + sgn * span * 0.5, top - 5 + lift), tip]
-    # the scalloped trailing edge, from the tip back to the body
+# The picture is 80 x 64, 14 left of and 28 above its 52 x 36 frame: the
+# frame holds his armoured body and legs, where he is struck; his horned
+# and crowned head, his great wings and his cape rise round it.
+def demon_wing(cv, rx, ry, sgn, span, rise, mat="plum", bone="blood"):
+    """A bat's wing from its root (rx, ry): the leading edge up and out to
+    the tip, the scalloped trailing edge back down to the body."""
+    tip = (rx + sgn * span, ry - rise)
+    pts = [(rx, ry), (rx + sgn * span * 0.55, ry - rise - 4), tip]
     n = 4
+    fingers = []
     for k in range(1, n + 1):
         t = k / float(n)
-        x = tip[0] + (root[0] + sgn * 2 - tip[0]) * t
-        y = tip[1] + 6 + (top + 16 - tip[1] - 6) * t
-        pts.append((x + sgn * 1.5, y - 3.5))
+        x = tip[0] + (rx + sgn * 2 - tip[0]) * t
+        y = tip[1] + 10 + (ry + 14 - tip[1] - 10) * t
+        pts.append((x + sgn * 2.5, y - 5))
         pts.append((x, y))
+        fingers.append((x, y))
     cv.poly(pts, mat, shade=EDGE)
-    for k in range(1, n):
-        t = k / float(n)
-        x = tip[0] + (root[0] + sgn * 2 - tip[0]) * t
-        y = tip[1] + 6 + (top + 16 - tip[1] - 6) * t
-        cv.line(int(root[0]), int(root[1]), int(x), int(y - 1), bone, outline=False)
-    cv.line(int(root[0]), int(root[1]), int(tip[0]), int(tip[1]), bone, outline=False)
+    for x, y in fingers[:-1]:
+        cv.line(int(rx), int(ry), int(x), int(y - 1), bone, outline=False)
+    cv.line(int(rx), int(ry), int(tip[0]), int(tip[1]), bone, outline=False)
+    cv.poly([(tip[0], tip[1]), (tip[0] + sgn * 3, tip[1] - 4), (tip[0] - sgn * 1, tip[1] + 1)], "bone", shade=FLAT,
+            tone=2)
 
 
 def demon(f, d, pose="walk"):
     """Attacking, the demon king spreads his wings high and holds a flame in
     each hand; hurt, he reels with his eyes gone white."""
-    cv = Canvas(52, 36)
-    cx = 26
-    side = d in ("left", "right")
-    bob = f
+    cv = Canvas(80, 64)
+    cx = 40
+    side = d == "left"
     attack = pose == "attack"
     hurt = pose == "hurt"
-    if pose != "walk":
-        f = 1 if attack else 0
-        bob = 1 if hurt else 0
-    wtop = 7 if attack else (13 if hurt else 10)
+    bob = f if pose == "walk" else (1 if hurt else 0)
+    rise = 14 if attack else (2 if hurt else (8 if f == 0 else 11))
+    bx = cx if not side else cx - 3
+    # wings behind everything
+    if d in ("down", "up"):
+        for sgn in (-1, 1):
+            demon_wing(cv, cx + sgn * 6, 30, sgn, 33, rise, *(("plum", "blood") if d == "down" else ("blood", "plum")))
+    else:
+        demon_wing(cv, cx + 4, 30, 1, 32, rise)
+    # the cape
+    cv.poly([(bx - 10, 30 + bob), (bx + 10, 30 + bob), (bx + 15, 60), (bx + 5, 62), (bx - 5, 62), (bx - 15, 60)],
+            "blood" if d != "up" else "red", shade=EDGE)
+    # legs in dark greaves
+    legs = (-1, 1) if not side else (-1,)
+    for sgn in legs:
+        lx = bx + sgn * 5 if not side else bx - 2
+        up = 2 if (sgn < 0) == (f == 1) and pose == "walk" and not side else 0
+        cv.rect(lx - 3, 50 - up, 7, 11, "night", shade=BAND)
+        cv.rect(lx - 4, 59 - up, 9, 3, "dark", shade=EDGE)
+    # the armoured body
+    cv.ellipse(bx, 42 + bob * 0.5, 12 if not side else 9, 12, "indigo", shade=SPHERE, ol=True)
     if d == "down":
-        for sgn in (-1, 1):
-            demon_wing(cv, cx, sgn, f, top=wtop)
+        cv.poly([(bx - 8, 33), (bx + 8, 33), (bx, 50)], "night", shade=EDGE)
+        cv.ellipse(bx, 41, 3.4, 3.4, "red", shade=SPHERE, ol=True)
+        cv.px(bx - 1, 39, 21)
+        cv.rect(bx - 11, 49, 23, 3, "gold", shade=EDGE)
+        cv.ellipse(bx, 50.5, 2.4, 1.8, "red", shade=SPHERE)
     elif d == "up":
-        for sgn in (-1, 1):
-            demon_wing(cv, cx, sgn, f, span=19, mat="blood", bone="plum", top=wtop)
+        cv.line(bx, 32, bx, 52, "night", outline=False)
+        cv.rect(bx - 11, 49, 23, 3, "gold", shade=EDGE)
     else:
-        demon_wing(cv, cx + 2, 1, f, span=20, top=wtop)
-    # legs
-    if not side:
-        for sgn in (-1, 1):
-            cv.rect(cx + (2 if sgn > 0 else -7), 27, 5, 7, "night", shade=BAND)
-            cv.rect(cx + (1 if sgn > 0 else -8), 32, 7, 2, "dark", shade=FLAT)
-    else:
-        cv.rect(cx - 5, 27, 5, 7, "night", shade=BAND)
-        cv.rect(cx - 7, 32, 7, 2, "dark", shade=FLAT)
-    # body: dark armour trimmed in gold
-    bx = cx if not side else cx - 2
-    cv.ellipse(bx, 20 + bob * 0.5, 9 if not side else 7, 9, "indigo", shade=SPHERE, ol=True)
-    if d == "down":
-        cv.poly([(bx - 6, 14), (bx + 6, 14), (bx, 26)], "night", shade=EDGE)
-        cv.ellipse(bx, 19, 2.6, 2.6, "red", shade=SPHERE, ol=True)
-        cv.px(bx - 1, 18, 21)
-        cv.rect(bx - 8, 25, 17, 2, "gold", shade=FLAT, tone=1)
-        for sgn in (-1, 1):
-            cv.ellipse(bx + sgn * 8.5, 14, 3.5, 2.5, "gold", shade=SPHERE, ol=True)
-            if attack:
-                cv.ellipse(bx + sgn * 12, 12, 2.6, 4.5, "dark", shade=SPHERE, ol=True)
-                hy = 7
-            else:
-                cv.ellipse(bx + sgn * 10.5, 20 + (f if sgn > 0 else -f), 2.6, 5, "dark", shade=SPHERE, ol=True)
-                hy = 25 + (f if sgn > 0 else -f)
-            hxx = bx + sgn * (13 if attack else 11)
-            cv.ellipse(hxx, hy, 2.6, 2.2, "purple", shade=SPHERE, ol=True)
-            if attack:
-                cv.ellipse(hxx, hy - 3.5, 2.2, 2.6, "fire", shade=SPHERE, ol=True)
-                cv.rawpx(int(hxx), int(hy - 7), 8)
-            else:
-                for k in (-1, 1):
-                    cv.rawpx(bx + sgn * 11 + k, hy + 3, 20)
-    elif d == "up":
-        cv.line(bx, 13, bx, 27, "night", outline=False)
-        for sgn in (-1, 1):
-            cv.ellipse(bx + sgn * 8.5, 14, 3.5, 2.5, "gold", shade=SPHERE, ol=True)
-    else:
-        cv.ellipse(bx - 1, 14, 3.5, 2.5, "gold", shade=SPHERE, ol=True)
+        cv.rect(bx - 9, 49, 18, 3, "gold", shade=EDGE)
+    # a high collar up to the chin
+    cv.poly([(bx - 6, 23 + bob), (bx + 6, 23 + bob), (bx + 10, 33 + bob), (bx - 10, 33 + bob)], "night", shade=EDGE,
+            ol=True)
+    # pauldrons and arms
+    for sgn in ((-1, 1) if not side else (-1,)):
+        px_ = bx + sgn * 11 if not side else bx - 3
+        cv.ellipse(px_, 32 + bob, 5, 3.6, "gold", shade=SPHERE, ol=True)
+        for k in range(3):
+            cv.poly([(px_ - 3 + k * 3, 30 + bob), (px_ - 2.2 + k * 3 + sgn * 0.8, 25 + bob), (px_ - 1.4 + k * 3, 30 + bob)],
+                    "gold", shade=FLAT, tone=3)
         if attack:
-            cv.ellipse(bx - 6, 11, 2.6, 4.5, "dark", shade=SPHERE, ol=True)
-            cv.ellipse(bx - 8, 6, 2.6, 2.2, "purple", shade=SPHERE, ol=True)
-            cv.ellipse(bx - 8, 2.5, 2.2, 2.4, "fire", shade=SPHERE, ol=True)
+            hx, hy = (bx + sgn * 19, 16) if not side else (bx - 13, 14)
+            cv.line(int(px_), 34, int(hx), int(hy + 3), "dark", width=3, shade=EDGE)
+            cv.ellipse(hx, hy, 3.4, 3, "purple", shade=SPHERE, ol=True)
+            cv.ellipse(hx, hy - 5, 3.2, 4, "fire", shade=SPHERE, ol=True)
+            cv.rawpx(int(hx), int(hy - 10), 8)
+            cv.rawpx(int(hx) - 2, int(hy - 8), 5)
         else:
-            cv.ellipse(bx - 5, 20 - f, 2.6, 5, "dark", shade=SPHERE, ol=True)
-            cv.ellipse(bx - 6, 25 - f, 2.6, 2.2, "purple", shade=SPHERE, ol=True)
-    # head: grey-violet face, curling horns, a crown
-    hx = cx if not side else cx - 4
-    hy = 8 + bob * 0.5
-    horns = (-1, 1) if not side else (1,)
-    for sgn in horns:
-        cv.poly([(hx + sgn * 3, hy - 2), (hx + sgn * 8, hy - 5), (hx + sgn * 11, hy - 9),
-                 (hx + sgn * 10, hy - 4), (hx + sgn * 6, hy + 1)], "bone", shade=EDGE)
-    cv.ellipse(hx, hy, 5.5, 5.5, "purple" if d != "up" else "shadow", shade=SPHERE, ol=True)
-    if d == "up":
-        cv.rect(int(hx) - 4, int(hy) - 5, 9, 2, "gold", shade=FLAT, tone=2)
-    elif d == "down":
-        cv.poly([(hx - 5, hy - 3), (hx - 5, hy - 7), (hx - 2.5, hy - 5), (hx, hy - 8), (hx + 2.5, hy - 5),
-                 (hx + 5, hy - 7), (hx + 5, hy - 3)], "gold", shade=EDGE)
-        cv.px(hx - 1, int(hy) - 5, 27)
+            sw = (bob if sgn > 0 else -bob) if not side else bob
+            hx, hy = (bx + sgn * 15, 50 + sw) if not side else (bx - 8, 50 + sw)
+            cv.line(int(px_), 35, int(hx), int(hy - 3), "dark", width=3, shade=EDGE)
+            cv.ellipse(hx, hy, 3.4, 3, "purple", shade=SPHERE, ol=True)
+            for k in (-2, 0, 2):
+                cv.rawpx(int(hx + k), int(hy + 3), 20)
+    # head: curling horns, a grey-violet face, a crown
+    hx = bx if not side else bx - 4
+    hy = 18 + bob
+    for sgn in ((-1, 1) if not side else (1,)):
+        cv.poly([(hx + sgn * 4, hy - 3), (hx + sgn * 11, hy - 7), (hx + sgn * 15, hy - 14), (hx + sgn * 14, hy - 6),
+                 (hx + sgn * 8, hy + 1)], "bone", shade=EDGE)
+    cv.ellipse(hx, hy, 7, 7, "purple" if d != "up" else "shadow", shade=SPHERE, ol=True)
+    crown = [(hx - 6, hy - 4), (hx - 6, hy - 9), (hx - 3.5, hy - 6.5), (hx - 1, hy - 11), (hx + 1, hy - 11),
+             (hx + 3.5, hy - 6.5), (hx + 6, hy - 9), (hx + 6, hy - 4)]
+    cv.poly(crown, "gold", shade=EDGE)
+    cv.px(hx - 1, hy - 6, 27)
+    cv.px(hx, hy - 6, 27)
+    eye = 21 if hurt else 27
+    if d == "down":
         for sgn in (-1, 1):
-            ex = hx + sgn * 2 - (1 if sgn < 0 else 0)
-            cv.px(ex, int(hy), 21 if hurt else 27)
-            cv.px(ex + (-1 if sgn < 0 else 1), int(hy), 21 if hurt else 28)
-            cv.px(ex, int(hy) - 1, 2)
-        cv.rect(hx - 2, int(hy) + 3, 4, 2 if attack else 1, "night", shade=FLAT, tone=2)
-        cv.px(hx - 2, int(hy) + 4, 21)
-        cv.px(hx + 1, int(hy) + 4, 21)
-    else:
-        cv.poly([(hx - 4, hy - 3), (hx - 4, hy - 7), (hx - 1.5, hy - 5), (hx + 1, hy - 8), (hx + 3, hy - 3)],
-                "gold", shade=EDGE)
-        cv.px(hx - 4, int(hy), 21 if hurt else 27)
-        cv.px(hx - 3, int(hy), 21 if hurt else 28)
-        cv.rect(hx - 5, int(hy) + 3, 3, 1, "night", shade=FLAT, tone=2)
+            ex = hx + sgn * 3 - (1 if sgn < 0 else 0)
+            cv.px(ex, hy + 1, eye)
+            cv.px(ex + (-1 if sgn < 0 else 1), hy + 1, 21 if hurt else 28)
+            cv.px(ex, hy, 2)
+            cv.px(ex + (-1 if sgn < 0 else 1), hy, 2)
+        cv.rect(hx - 3, hy + 4, 6, 2 if attack or hurt else 1, "night", shade=FLAT, tone=2)
+        cv.px(hx - 3, hy + 4, 21)
+        cv.px(hx + 2, hy + 4, 21)
+    elif side:
+        cv.px(hx - 5, hy + 1, eye)
+        cv.px(hx - 4, hy + 1, 21 if hurt else 28)
+        cv.rect(hx - 7, hy + 4, 4, 1 + (attack or hurt), "night", shade=FLAT, tone=2)
     if hurt:
-        for x, y in ((6, 4), (46, 3), (3, 24), (49, 26)):
+        for x, y in ((8, 6), (70, 4), (4, 40), (75, 42), (40, 2)):
             cv.rawpx(x, y, 21)
     img = cv.render()
     if hurt:
-        img = kit.shift(img, 1 if d != "left" else -1, 0)
+        img = kit.shift(img, 1, 0)
     return img
 
 
 def t50():
     out = {}
-    for f in range(2):
-        for d in DIRS:
-            out["f%d %s" % (f, d)] = demon(f, d) if d != "right" else kit.mirror(demon(f, "left"))
-    for pose in ("attack", "hurt"):
-        for d in DIRS:
-            out["%s %s" % (pose, d)] = demon(0, d, pose) if d != "right" else kit.mirror(demon(0, "left", pose))
+    for d in ("up", "down", "left"):
+        for f in range(2):
+            out["f%d %s" % (f, d)] = demon(f, d)
+        for pose in ("attack", "hurt"):
+            out["%s %s" % (pose, d)] = demon(0, d, pose)
+    for name in list(out):
+        if name.endswith(" left"):
+            out[name[:-4] + "right"] = kit.mirror(out[name])
     return out
 
 

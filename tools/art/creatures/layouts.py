@@ -95,7 +95,8 @@ BOSSES = (19, 24, 28, 31, 35, 40, 43, 45, 50)
 
 # Guardians whose picture is larger than their frame: type -> (x, y, w, h)
 # of the picture from the enemy's position (the type table's picture box).
-PICTURES = {28: (-16, -26, 64, 64), 31: (-16, -16, 64, 64), 35: (-16, -28, 64, 64), 43: (-12, -24, 56, 56)}
+PICTURES = {28: (-16, -26, 64, 64), 31: (-16, -16, 64, 64), 35: (-16, -28, 64, 64), 43: (-12, -24, 56, 56),
+            50: (-14, -28, 80, 64)}
 
 # Guardians' pose rows under the walking pictures: type -> (attack row or
 # None, hurt row). A row holds a picture per walking picture (layout 1) or

@@ -99,24 +99,25 @@ TEST(GuardianLooks, EachPoseIsDrawnAtItsFullSize) {
                                std::to_string(g.type) + ".png"));
         // The picture's corner at (48, 40) of the screen, the hero far off.
         const int gx = 48 - g.picture[0], gy = 240 + 40 - g.picture[1];
+        const std::string name = std::to_string(g.type) + ".png";
         fight::Fight far(fight::hero(g.zone, 260, 420, Left, 1));
         far.s.at(far.s.frame, spawn(g.type, gx, gy));
         far.s.wait(2);
-        far.s.shot("far.png");
+        far.s.shot("far" + name);
         far.s.state("far.json");
         far.s.at(far.s.frame, attack(gx + g.box[0], gy + g.box[1], g.box[2], g.box[3], Sword, 1, Up));
         far.s.wait(2);
-        far.s.shot("hurt.png");
+        far.s.shot("hurt" + name);
         far.s.state("hurt.json");
         const replay::Run& r = far.play();
         ASSERT_TRUE(r.ok()) << r.err;
         replay::Picture shot;
-        ASSERT_TRUE(shot.load(r.file("far.png")));
+        ASSERT_TRUE(shot.load(r.file("far" + name)));
         const Seen walking = seen(shot, sheet, g, r.state("far.json"));
         EXPECT_LT(walking.row, g.walkRows);
         EXPECT_GE(walking.match, 0.97);
         ASSERT_GT(last(r.state("hurt.json"), "enemies")["hurt"].get<int>(), 0);
-        ASSERT_TRUE(shot.load(r.file("hurt.png")));
+        ASSERT_TRUE(shot.load(r.file("hurt" + name)));
         const Seen hurt = seen(shot, sheet, g, r.state("hurt.json"));
         EXPECT_EQ(g.hurtRow, hurt.row);
         EXPECT_GE(hurt.match, 0.97);
@@ -126,13 +127,13 @@ TEST(GuardianLooks, EachPoseIsDrawnAtItsFullSize) {
         fight::Fight near(fight::hero(g.zone, hx, hy, Left, 1));
         near.s.at(near.s.frame, spawn(g.type, hx - 20 - g.box[0] - g.box[2], hy + 8 - g.box[1]));
         near.s.wait(1);
-        near.s.shot("near.png");
+        near.s.shot("near" + name);
         near.s.state("near.json");
         const replay::Run& n = near.play();
         ASSERT_TRUE(n.ok()) << n.err;
         const replay::Json st = n.state("near.json");
         EXPECT_EQ(40, st["hero"]["life"].get<int>());
-        ASSERT_TRUE(shot.load(n.file("near.png")));
+        ASSERT_TRUE(shot.load(n.file("near" + name)));
         const Seen striking = seen(shot, sheet, g, st);
         if (g.attackRow >= 0) {
             EXPECT_EQ(g.attackRow, striking.row);

@@ -52,10 +52,11 @@ def ogre(view, f, look, w=21, h=26):
         # the club, held in the ogre's right hand, rises behind its shoulder
         cside = 1 if view == "down" else -1
         clx = cx + cside * 7.5
+        top = 6 - f  # the club's head, lifted with the step
         if view == "up":
-            cv.poly([(clx - 1, 19 - bob), (clx + 1, 19 - bob), (clx + 2.4, 3 - 2 * f), (clx - 2.4, 3 - 2 * f)],
+            cv.poly([(clx - 1, 19 - bob), (clx + 1, 19 - bob), (clx + 2.4, top - 1), (clx - 2.4, top - 1)],
                     club, shade=EDGE)
-            cv.ellipse(clx, 4 - 2 * f, 2.6, 3.6, club, shade=SPHERE)
+            cv.ellipse(clx, top, 2.6, 3.6, club, shade=SPHERE)
         for sgn in (-1, 1):
             lift = stride(f, sgn)
             lx = cx + sgn * 3.6
@@ -77,11 +78,11 @@ def ogre(view, f, look, w=21, h=26):
             cv.ellipse(ax, 13 + bob, 2.4, 5, skin, shade=SPHERE, ol=True)
             cv.ellipse(ax + sgn * 0.2, 19 + bob - swing, 2.6, 2.4, skin, shade=SPHERE, ol=True)
         if view == "down":
-            cv.poly([(clx - 1, 19 - bob), (clx + 1, 19 - bob), (clx + 2.4, 3 - 2 * f), (clx - 2.4, 3 - 2 * f)],
+            cv.poly([(clx - 1, 19 - bob), (clx + 1, 19 - bob), (clx + 2.4, top - 1), (clx - 2.4, top - 1)],
                     club, shade=EDGE, ol=True)
-            cv.ellipse(clx, 4 - 2 * f, 2.6, 3.6, club, shade=SPHERE, ol=True)
-            for dy in (2, 5):
-                cv.px(int(clx) + 2, dy - 2 * f, look["spike"])
+            cv.ellipse(clx, top, 2.6, 3.6, club, shade=SPHERE, ol=True)
+            for dy in (-2, 1):
+                cv.px(int(clx) + 2, top + dy, look["spike"])
             cv.ellipse(clx, 18.5 - bob, 2.4, 2.2, skin, shade=SPHERE, ol=True)
         # the small head, sunk low between the shoulders
         hy = 6.5 + bob
@@ -101,10 +102,10 @@ def ogre(view, f, look, w=21, h=26):
         lift = stride(f, -1 if k == 0 else 1)
         cv.rect(lx, 20 - lift, 4, 4, skin, shade=BAND)
         cv.rect(lx - 1, 23 - lift, 5, 2, look["boot"], shade=FLAT, tone=1)
-    cv.poly([(14, 19 - bob), (16, 19 - bob), (19.5, 2 - f), (15.5, 1 - f)], club, shade=EDGE)
-    cv.ellipse(17.4, 3 - f, 2.8, 3.4, club, shade=SPHERE)
-    cv.px(19, 1 - f, look["spike"])
-    cv.px(20, 4 - f, look["spike"])
+    cv.poly([(14, 19 - bob), (16, 19 - bob), (19.5, 5 - f), (15.5, 4 - f)], club, shade=EDGE)
+    cv.ellipse(17.4, 5 - f, 2.8, 3.4, club, shade=SPHERE)
+    cv.px(19, 3 - f, look["spike"])
+    cv.px(20, 6 - f, look["spike"])
     cv.ellipse(10, 15 + bob * 0.5, 8, 7, skin, shade=SPHERE)
     cv.ellipse(13, 10 + bob, 6, 4.5, skin, shade=SPHERE)
     cv.poly([(4, 19), (16, 19), (16, 22), (10, 22.5), (5, 21)], look["cloth"], shade=EDGE)

@@ -158,7 +158,7 @@ def t24():
 # glowing core in its chest; its head, shoulders and fists rise round it.
 def golem(f, pose):
     cv = Canvas(64, 64)
-    rock, dark, moss = "sand", "brown", "forest"
+    rock, dark, moss = "tan", "brown", "forest"
     step = f if pose == "walk" else 0
     hurt = pose == "hurt"
     attack = pose == "attack"

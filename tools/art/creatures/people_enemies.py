@@ -138,8 +138,9 @@ def t16():
 
 
 def t30():
+    # the hood's shadow glows a dim red, so he shows on the dark temple's floor
     look = {"head": "red", "tunic": "red", "trim": "orange", "sleeve": "blood", "boot": "night",
-            "face": "night", "hand": "stone", "nose": 15}
+            "face": "blood", "hand": "stone", "nose": 2}
     return sorcerer(look, "fire", 8)
 
 

@@ -95,10 +95,10 @@ def t5():
 
 
 def t37():
-    # white and gold, with a red plume: bright on the volcano's dark ground
-    look = {"head": "white", "crest": "red", "tunic": "white", "trim": "gold", "sleeve": "steel",
-            "skirt": "sky", "leg": "navy", "belt": "gold", "boot": "navy"}
-    return soldier(16, 26, look, [lambda *a: shield(*a, rim="gold", face="blue", emblem=21)])
+    # a gilded helm and a royal purple coat: bright on the volcano's dark ground
+    look = {"head": "steel", "crest": "gold", "tunic": "purple", "trim": "gold", "sleeve": "plum",
+            "skirt": "purple", "leg": "navy", "belt": "gold", "boot": "navy"}
+    return soldier(16, 26, look, [lambda *a: shield(*a, rim="gold", face="white", emblem=27)])
 
 
 def t29():

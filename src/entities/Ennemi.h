@@ -67,6 +67,9 @@ public:
     int getRange() const { return range; }
     int getSpeed() const { return speed; }
     int getFramePeriod() const { return framePeriod; }
+    // Where the picture of a frame is drawn from the position, and its size:
+    // the frame itself, or the larger picture of a guardian round it.
+    SDL_Rect picture() const;
     // The birds' anger: every bird turns on the hero at once.
     void resetPhase();
     Ennemi* getNext() const { return static_cast<Ennemi*>(next); }
@@ -80,8 +83,6 @@ private:
     void animate(Uint32 now);
     bool overlapsRoom(int left, int top, int right, int bottom) const;
     bool onScreen() const;
-    // Where the picture of a frame is drawn from the position, and its size.
-    SDL_Rect picture() const;
     bool tryMove(int dx, int dy, int flying, int swimming, int ghost);
     void fall(int soundId, int effect, int ex, int ey);
 

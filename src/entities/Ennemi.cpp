@@ -150,8 +150,17 @@ bool Ennemi::overlapsRoom(int left, int top, int right, int bottom) const {
 
 bool Ennemi::onScreen() const {
     const int cx = partie->getCamera(0), cy = partie->getCamera(1);
-    const int top = y - (type == 51 ? state : 0);
-    return cx < x + width && x < cx + 320 && cy < top + height && top < cy + 240;
+    const SDL_Rect pic = picture();
+    const int left = x + pic.x, top = y + pic.y - (type == 51 ? state : 0);
+    return cx < left + pic.w && left < cx + 320 && cy < top + pic.h && top < cy + 240;
+}
+
+SDL_Rect Ennemi::picture() const {
+    const EnnemiType* row = EnnemiType::find(type);
+    if (row && row->picture[2] > 0 && row->picture[3] > 0)
+        return SDL_Rect{static_cast<Sint16>(row->picture[0]), static_cast<Sint16>(row->picture[1]),
+                        static_cast<Uint16>(row->picture[2]), static_cast<Uint16>(row->picture[3])};
+    return SDL_Rect{0, 0, static_cast<Uint16>(width), static_cast<Uint16>(height)};
 }
 
 void Ennemi::stepAndDraw(SDL_Surface* screen) {
@@ -209,9 +218,17 @@ void Ennemi::draw(SDL_Surface* screen) {
     if (type == 51) f = (frame >= 31 && state == 0) ? 1 : 0;
     if (mode == Statue) f = 0;
     const int column = sheetLayout == 1 ? f : sheetLayout == 2 ? direction % 2 : direction;
-    const int row = sheetLayout == 1 ? 0 : f;
-    const int sx = column * width + (type == CrystalSwitch && state != 0 ? 16 : 0);
-    const int sy = row * height + (type == 52 && state > 2 ? 34 : 0);
+    int row = sheetLayout == 1 ? 0 : f;
+    // A guardian flinches while it blinks after a wound, and strikes out
+    // when the hero comes close (not while the world stands still, nor on
+    // the monsters screen).
+    if (const EnnemiPose* pose = EnnemiPose::of(type)) {
+        if (hurtTimer != 0 && pose->hurtRow >= 0) row = pose->hurtRow;
+        else if (pose->attackRow >= 0 && !partie->isFrozen() && heroWithin(pose->reach)) row = pose->attackRow;
+    }
+    const SDL_Rect pic = picture();
+    const int sx = column * pic.w + (type == CrystalSwitch && state != 0 ? 16 : 0);
+    const int sy = row * pic.h + (type == 52 && state > 2 ? 34 : 0);
     const int dx = x - partie->getCamera(0);
     const int dy = y - partie->getCamera(1) - (type == 51 ? state : 0);
 
@@ -225,7 +242,7 @@ void Ennemi::draw(SDL_Surface* screen) {
         Plateforme::blit(sprite, src[0], src[1], w->w, w->h, screen, dx + w->x, y - partie->getCamera(1) + w->y);
     };
     if (direction == 0) drawWeapon();
-    Plateforme::blit(sprite, sx, sy, width, height, screen, dx, dy);
+    Plateforme::blit(sprite, sx, sy, pic.w, pic.h, screen, dx + pic.x, dy + pic.y);
     if (direction != 0) drawWeapon();
 }
 

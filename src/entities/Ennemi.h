@@ -67,6 +67,9 @@ public:
     int getRange() const { return range; }
     int getSpeed() const { return speed; }
     int getFramePeriod() const { return framePeriod; }
+    // Where the picture of a frame is drawn from the position, and its size:
+    // the frame itself, or the larger picture of a guardian round it.
+    SDL_Rect picture() const;
     // The birds' anger: every bird turns on the hero at once.
     void resetPhase();
     Ennemi* getNext() const { return static_cast<Ennemi*>(next); }
@@ -85,6 +88,8 @@ private:
 
     // EnnemiBehaviour.cpp
     bool heroInRange() const;
+    // The hero's body overlaps the hit box grown by `reach` on every side.
+    bool heroWithin(int reach) const;
     void chaseStep();
     void faceHero();
     void reshapeZones();

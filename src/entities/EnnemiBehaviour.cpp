@@ -73,12 +73,14 @@ void Ennemi::act() {
     hurtOnContact();
 }
 
-bool Ennemi::heroInRange() const {
+bool Ennemi::heroInRange() const { return heroWithin(range); }
+
+bool Ennemi::heroWithin(int reach) const {
     const Joueur* j = partie->getJoueur();
     if (!j) return false;
     const SDL_Rect* b = hitBox->getRect();
-    const int ax = x + b->x - range, ay = y + b->y - range;
-    const int aw = b->w + 2 * range, ah = b->h + 2 * range;
+    const int ax = x + b->x - reach, ay = y + b->y - reach;
+    const int aw = b->w + 2 * reach, ah = b->h + 2 * reach;
     const int hx = j->getX(), hy = j->getY() + 8;
     return ax < hx + 16 && hx < ax + aw && ay < hy + 16 && hy < ay + ah;
 }

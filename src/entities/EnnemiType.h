@@ -19,6 +19,7 @@ struct EnnemiType {
     int weak[4];
     int weapon;
     int direction;
+    int picture[4];            // x, y, w, h of the picture drawn; all 0: the frame
 
     // The row of `type`, or null for a type without one (0, above 52).
     static const EnnemiType* find(int type);
@@ -95,6 +96,20 @@ void EnnemiShape::forEach(int type, int direction, int frame, F f) {
     for (int i = 0; i < count; i++)
         if (all[i].applies(type, direction, frame)) f(all[i]);
 }
+
+// The poses of a guardian: rows of its sheet below the walking pictures,
+// holding one picture per walking picture (sheets of one row) or per
+// direction (sheets with a column per direction). The hurt pictures show
+// while it blinks after a wound; the attack pictures while the hero is
+// within `reach` pixels of its hit box.
+struct EnnemiPose {
+    int type;
+    int attackRow;          // -1: no attack pose
+    int hurtRow;            // -1: no hurt pose
+    int reach;
+
+    static const EnnemiPose* of(int type);
+};
 
 // Where the weapon picture is cut from the enemy's own sheet, by direction
 // (up, down, left, right); it has the size of the second attack zone.

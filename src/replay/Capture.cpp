@@ -80,14 +80,16 @@ namespace {
 void writeEnemies(std::FILE* f, const char* name, const Ennemi* head) {
     std::fprintf(f, "  \"%s\": [", name);
     int n = 0;
-    for (const Ennemi* e = head ? head->getNext() : nullptr; e; e = e->getNext())
+    for (const Ennemi* e = head ? head->getNext() : nullptr; e; e = e->getNext()) {
+        const SDL_Rect pic = e->picture();
         std::fprintf(f,
                      "%s{\"id\": %d, \"type\": %d, \"x\": %d, \"y\": %d, \"life\": %d, \"mode\": %d, "
                      "\"frozen\": %s, \"hurt\": %d, \"direction\": %d, \"frame\": %d, \"state\": %d, "
-                     "\"state2\": %d}",
+                     "\"state2\": %d, \"picture\": [%d, %d, %d, %d]}",
                      n++ ? ", " : "", e->getId(), e->getType(), e->getX(), e->getY(), e->getLife(), e->getMode(),
                      e->getFrozenTimer() > 0 ? "true" : "false", e->getHurtTimer(), e->getDirection(), e->getFrame(),
-                     e->getState(), e->getState2());
+                     e->getState(), e->getState2(), pic.x, pic.y, pic.w, pic.h);
+    }
     std::fprintf(f, "],\n");
 }
 

@@ -3,12 +3,15 @@
 """Checks the enemy, puff and character sheets the creature tool builds:
 every sheet the game loads exists at the size its cells need, uses only the
 palette and the key, has a drawing in every cell the game copies, and
-shows frames that really differ."""
+shows frames that really differ; enemies of different families have
+shapes of their own, and each stands out from the grounds it lives on."""
+import itertools
 import os
 import sys
 import tempfile
 import unittest
 
+import numpy as np
 from PIL import Image
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -17,6 +20,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "art", "creatures"))
 import build  # noqa: E402
 import layouts  # noqa: E402
 import kit  # noqa: E402
+import looks  # noqa: E402
 
 KEY = (0, 0, 255)
 ALLOWED = set(kit.PAL) | {KEY}
@@ -64,10 +68,12 @@ class CreatureSheets(unittest.TestCase):
             ("ennemi/ennemi13.png", 96, 15),     # two frames and the folded bat
             ("ennemi/ennemi15.png", 96, 93),     # three pictures for 21 frames
             ("ennemi/ennemi20.png", 32, 16),     # the switch's second state 16 px right
-            ("ennemi/ennemi31.png", 128, 32),    # four pictures
+            ("ennemi/ennemi31.png", 256, 128),   # four 64 px pictures and their hurt row
+            ("ennemi/ennemi28.png", 128, 192),   # two 64 px pictures, attack and hurt rows
+            ("ennemi/ennemi43.png", 224, 280),   # 56 px pictures: four directions, 3 frames, 2 poses
             ("ennemi/ennemi51.png", 48, 28),     # two hands and the shadow under them
             ("ennemi/ennemi52.png", 32, 68),     # calm birds and angry birds 34 px lower
-            ("ennemi/ennemi45.png", 264, 76),
+            ("ennemi/ennemi45.png", 264, 228),   # four pictures, attack and hurt rows
             ("ennemi/explo.png", 196, 28),       # seven 28 px puffs
             ("personnage/personnage16.png", 32, 96),
             ("personnage/personnage28.png", 25, 175),
@@ -136,6 +142,64 @@ class CreatureSheets(unittest.TestCase):
                 with self.subTest(sheet=rel):
                     with open(path, "rb") as a, open(os.path.join(again, rel), "rb") as b:
                         self.assertTrue(a.read() == b.read(), "bytes differ between two builds")
+
+
+
+class CreatureLooks(unittest.TestCase):
+    """Told apart at a glance, and readable where they live."""
+
+    @classmethod
+    def setUpClass(cls):
+        enemy = build.drawers()[0]
+        cls.views = {t: looks.frame0_views(enemy[t](), t) for t in sorted(layouts.ENEMIES)}
+
+    def test_the_overlap_measure_sees_one_shape_and_two(self):
+        square = np.full((16, 16), 3)
+        moved = kit.shift(np.pad(square, ((0, 0), (0, 2)), constant_values=-1), 1, 0)
+        thin = np.full((16, 6), 3)
+        self.assertEqual(1.0, looks.silhouette_overlap({"side": square}, {"side": moved}))
+        self.assertLess(looks.silhouette_overlap({"side": square}, {"side": thin}), 0.5)
+
+    def test_families_do_not_share_a_silhouette(self):
+        # tiers of one family may share a body; kinds of different families
+        # overlap by less than 0.85 standing on the same spot
+        for a, b in itertools.combinations(sorted(self.views), 2):
+            if looks.family(a) == looks.family(b):
+                continue
+            with self.subTest(kinds=(layouts.ENEMY_NAMES[a], layouts.ENEMY_NAMES[b])):
+                self.assertLess(looks.silhouette_overlap(self.views[a], self.views[b]), 0.85)
+
+    def test_the_standing_out_measure_tells_a_figure_on_its_own_colour(self):
+        figure = np.full((12, 12), 10)
+        figure[0, :] = figure[-1, :] = figure[:, 0] = figure[:, -1] = 14
+        grass = [kit.PAL[10], kit.PAL[9]]
+        sand = [kit.PAL[6], kit.PAL[7]]
+        self.assertEqual(0.0, looks.standing_out(figure, kit.PAL, grass))
+        self.assertEqual(1.0, looks.standing_out(figure, kit.PAL, sand))
+
+    def test_the_habitats_match_the_placements_of_the_maps(self):
+        grounds = looks.Grounds()
+        for (zone, t), spots in sorted(grounds.spots.items()):
+            with self.subTest(zone=zone, kind=t):
+                self.assertIn(zone, looks.HABITATS.get(t, ()))
+        for t, places in looks.HABITATS.items():
+            for zone in places:
+                if zone <= 11:
+                    with self.subTest(zone=zone, kind=t):
+                        self.assertIn((zone, t), grounds.spots)
+
+    def test_every_kind_stands_out_from_the_grounds_it_lives_on(self):
+        # most of each view's body (inside its outline) differs from every
+        # colour of the ground round the places it lives
+        grounds = looks.Grounds()
+        self.assertTrue(grounds.available(), "no tile sheets: build the data first (tools/build-data.sh)")
+        for t, views in self.views.items():
+            for place in looks.HABITATS[t]:
+                for label, ground in grounds.of(t, place):
+                    colours = looks.ground_colours(ground)
+                    for view, img in views.items():
+                        with self.subTest(kind=layouts.ENEMY_NAMES[t], ground=label, view=view):
+                            self.assertGreaterEqual(looks.standing_out(img, kit.PAL, colours), 0.7)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -92,5 +93,30 @@ struct Picture {
         return n;
     }
 };
+
+// How far apart two colours look: the distance of their CIE Lab values
+// (D65), about 2 for a barely seen difference, 18 for two distinct tones.
+inline double colourDistance(const unsigned char* a, const unsigned char* b) {
+    auto lab = [](const unsigned char* c, double out[3]) {
+        double v[3];
+        for (int i = 0; i < 3; i++) {
+            const double s = c[i] / 255.0;
+            v[i] = s > 0.04045 ? std::pow((s + 0.055) / 1.055, 2.4) : s / 12.92;
+        }
+        const double xyz[3] = {(0.4124 * v[0] + 0.3576 * v[1] + 0.1805 * v[2]) / 0.95047,
+                               0.2126 * v[0] + 0.7152 * v[1] + 0.0722 * v[2],
+                               (0.0193 * v[0] + 0.1192 * v[1] + 0.9505 * v[2]) / 1.08883};
+        double f[3];
+        for (int i = 0; i < 3; i++) f[i] = xyz[i] > 0.008856 ? std::cbrt(xyz[i]) : 7.787 * xyz[i] + 16.0 / 116.0;
+        out[0] = 116 * f[1] - 16;
+        out[1] = 500 * (f[0] - f[1]);
+        out[2] = 200 * (f[1] - f[2]);
+    };
+    double la[3], lb[3];
+    lab(a, la);
+    lab(b, lb);
+    return std::sqrt((la[0] - lb[0]) * (la[0] - lb[0]) + (la[1] - lb[1]) * (la[1] - lb[1]) +
+                     (la[2] - lb[2]) * (la[2] - lb[2]));
+}
 
 }  // namespace replay

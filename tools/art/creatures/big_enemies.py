@@ -1,13 +1,12 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Broad-shouldered enemies drawn from one bulky body plan: the ogre, the
-lion beast, lizardmen, boarmen, the swordsman, the lancers and the lizard
-archer. A look names the materials; a head kind adds snouts, tusks,
-manes and helmets."""
+"""The knights: the swordsman and the lancers, armoured warriors drawn
+from one broad body plan with a plumed helmet and a shield. A look names
+the materials."""
 import os
 
 import kit
-from kit import Canvas, FLAT
+from kit import Canvas
 from people_enemies import cells_layout0, sword_pictures, lance_pictures, halberd_pictures
 
 
@@ -69,7 +68,7 @@ def stamp_roles(cv, x, y, rows, legend, roles, fillmat, **kw):
     cv.stamp(x, y, rows, lg, fillmat=fillmat, **kw)
 
 
-def bulky(w, h, view, f, look, head="ogre", gear=(), tail=None, **_):
+def bulky(w, h, view, f, look, head="knight", gear=(), **_):
     """A big warrior: a 20-wide body under a 14-wide head, bottom aligned."""
     cv = Canvas(w, h)
     ox = (w - 20) // 2
@@ -83,13 +82,6 @@ def bulky(w, h, view, f, look, head="ogre", gear=(), tail=None, **_):
     by = h - 1 - len(rows)
     bob = 1 if f == 1 else 0
     cx = ox + 10
-    if tail and view != "down":
-        ty = by + 9
-        if view == "up":
-            sw = 2 if f else -2
-            cv.poly([(cx - 2, ty), (cx + 2, ty), (cx + 1 + sw, h - 1), (cx - 1 + sw, h - 1)], tail)
-        else:
-            cv.poly([(cx + 3, ty - 1), (cx + 5, ty + 2), (w - 1, h - 3 - f), (w - 1, h - 5 - f)], tail)
     stamp_roles(cv, ox, by, rows, legend, body_roles(look), look["body"])
     hname = "%s_%s" % (head, {"down": "front_half", "up": "back_half", "left": "side"}[view])
     hrows, hleg = brute_piece(hname)
@@ -104,23 +96,6 @@ def bulky(w, h, view, f, look, head="ogre", gear=(), tail=None, **_):
 
 
 # ---- gear ------------------------------------------------------------------
-def g_club(mat="wood", spikes=None):
-    def g(cv, view, f, cx, ty0, ty1, rx):
-        lift = 3 if f == 1 else 0
-        if view == "down":
-            x = cx + rx + 1
-            cv.ellipse(x, ty0 + 1 - lift, 2.5, 5, mat, ol=True)
-            if spikes:
-                cv.px(int(x) - 3, int(ty0 - lift), spikes)
-                cv.px(int(x) + 2, int(ty0 - 2 - lift), spikes)
-        elif view == "up":
-            x = cx - rx - 1
-            cv.ellipse(x, ty0 + 1 - lift, 2.5, 5, mat)
-        else:
-            cv.ellipse(cx - rx - 1, ty0 + 2 - lift, 2.5, 5, mat, ol=True)
-    return g
-
-
 def g_shield(rim, face, emblem):
     def g(cv, view, f, cx, ty0, ty1, rx):
         if view == "down":
@@ -143,77 +118,9 @@ def g_shield(rim, face, emblem):
     return g
 
 
-def g_bow(shooting):
-    def g(cv, view, f, cx, ty0, ty1, rx):
-        if view == "down":
-            y = ty0 + (4 if shooting else 2)
-            cv.line(int(cx - 5), y + 1, int(cx - 2), y - 1, "wood", width=1, outline=True)
-            cv.line(int(cx - 2), y - 1, int(cx + 2), y - 1, "wood", width=1)
-            cv.line(int(cx + 2), y - 1, int(cx + 5), y + 1, "wood", width=1)
-            if shooting:
-                cv.rect(int(cx - 1), y - 1, 1, 7, "steel", shade=FLAT, tone=3)
-        elif view == "up":
-            if shooting:
-                cv.line(int(cx - 5), ty0 - 4, int(cx + 5), ty0 - 4, "wood")
-                cv.rect(int(cx), ty0 - 9, 1, 8, "steel", shade=FLAT, tone=3)
-            else:
-                cv.line(int(cx - 5), ty0 + 1, int(cx + 5), ty0 + 1, "wood")
-        else:
-            x = int(cx - rx - 2)
-            cv.line(x + 2, ty0 - 1, x, ty0 + 3, "wood")
-            cv.line(x, ty0 + 3, x, ty0 + 7, "wood")
-            cv.line(x, ty0 + 7, x + 2, ty0 + 11, "wood")
-            if shooting:
-                cv.rect(x - 3, ty0 + 5, 7, 1, "steel", shade=FLAT, tone=3)
-    return g
-
-
 # ---- sheets ----------------------------------------------------------------
 def std(w, h, look, head, gear=(), **kw):
     return cells_layout0(w, h, 2, lambda v, f: bulky(w, h, v, f, look, head=head, gear=gear, **kw))
-
-
-def t2():
-    look = {"head": "night", "face": "stone", "skin": "stone", "snout": "dark", "eye": 27, "body": "brown",
-            "plate": "tan", "shoulder": "iron", "arm": "stone", "hand": "stone", "belt": "wood",
-            "loin": "wood", "leg": "brown", "boot": "wood"}
-    return std(21, 26, look, "ogre", [g_club("wood", spikes=22)])
-
-
-def t25():
-    look = {"head": "blood", "crest": "blood", "face": "sand", "skin": "sand", "snout": "tan", "eye": 1,
-            "body": "sand", "plate": "tan", "shoulder": "iron", "arm": "sand", "hand": "tan",
-            "belt": "blood", "loin": "red", "leg": "sand", "boot": "brown"}
-    return std(28, 30, look, "lion", [g_club("iron", spikes=21)])
-
-
-def t33():
-    look = {"head": "green", "skin": "green", "snout": "lime", "crest": "red", "eye": 8, "nostril": 12,
-            "mouth": 14, "body": "green", "plate": "lime", "shoulder": "brown", "arm": "green",
-            "hand": "green", "belt": "brown", "loin": "brown", "leg": "green", "boot": "forest"}
-    return std(22, 25, look, "lizard", [g_club("wood")], tail="green")
-
-
-def t38():
-    look = {"head": "purple", "skin": "purple", "snout": "pink", "crest": "gold", "eye": 8, "body": "iron",
-            "plate": "steel", "shoulder": "steel", "arm": "purple", "hand": "purple", "belt": "gold",
-            "loin": "plum", "leg": "purple", "boot": "night"}
-    return std(22, 25, look, "lizard", [g_shield("steel", "purple", 8), g_club("iron", spikes=21)],
-               tail="purple")
-
-
-def t34():
-    look = {"head": "tan", "skin": "tan", "crest": "brown", "snout": "pink", "eye": 1, "body": "brown",
-            "plate": "wood", "shoulder": "wood", "arm": "tan", "hand": "tan", "belt": "wood",
-            "loin": "brown", "leg": "tan", "boot": "wood"}
-    return std(24, 25, look, "boar", [g_club("wood")])
-
-
-def t39():
-    look = {"head": "dark", "skin": "dark", "crest": "night", "snout": "rose", "eye": 27, "body": "iron",
-            "plate": "steel", "shoulder": "gold", "arm": "dark", "hand": "dark", "belt": "blood",
-            "loin": "blood", "leg": "iron", "boot": "night"}
-    return std(24, 25, look, "boar", [g_club("iron", spikes=21)])
 
 
 def knight(w, h, look, weapon, with_shield=True):
@@ -253,19 +160,4 @@ def t48():
     return knight(22, 27, look, halberd_pictures())
 
 
-def t15():
-    look = {"head": "teal", "skin": "teal", "snout": "lime", "crest": "orange", "eye": 8, "body": "brown",
-            "plate": "tan", "shoulder": "wood", "arm": "teal", "hand": "teal", "belt": "wood",
-            "loin": "brown", "leg": "teal", "boot": "wood"}
-    out = {}
-    for f in range(3):
-        shoot = f == 2
-        for v in ("up", "down", "left"):
-            out["f%d %s" % (f, v)] = bulky(24, 31, v, f % 2 if not shoot else 0, look, head="lizard",
-                                           gear=[g_bow(shoot)], tail="teal")
-        out["f%d right" % f] = kit.mirror(out["f%d left" % f])
-    return out
-
-
-DRAWERS = {2: t2, 25: t25, 33: t33, 38: t38, 34: t34, 39: t39, 44: t44, 46: t46, 47: t47, 48: t48,
-           15: t15}
+DRAWERS = {44: t44, 46: t46, 47: t47, 48: t48}

@@ -25,10 +25,11 @@ def drawers():
     import people_enemies
     import big_enemies
     import critters
+    import beasts
     import guardians
     import characters
     enemy = {}
-    for mod in (people_enemies, big_enemies, critters, guardians):
+    for mod in (people_enemies, big_enemies, beasts, critters, guardians):
         enemy.update(mod.DRAWERS)
     return enemy, characters.DRAWERS, critters.explo
 

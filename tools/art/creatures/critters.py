@@ -165,12 +165,15 @@ def t7():
             for side in (-1, 1):
                 for k, v in enumerate((6, 9, 12)):
                     dv = step * (1 if k % 2 == 0 else -1) * side
-                    o.line(8 + side * 4, v, 8 + side * 6.5, v + dv, "night")
+                    o.line(8 + side * 4, v, 8 + side * 7.5, v + dv * 1.5 + (k - 1), "night")
             o.ellipse(8, 8, 5.2, 5.8, "red", shade=SPHERE)
             o.line(8, 3, 8, 12, "blood", outline=False)
             for du, dv in ((-2.5, 6), (2, 9), (-2, 10.5), (2.5, 5.5)):
                 o.px(8 + du, dv, 1)
             o.ellipse(8, 13.5, 3, 2, "night", shade=SPHERE, ol=True)
+            # pincers reaching forward
+            for side in (-1, 1):
+                o.line(8 + side * 2, 14.5, 8 + side * 1, 15.5 + 0.5 * f, "night")
             o.px(6.5, 14, 21)
             o.px(8.5, 14, 21)
             out["f%d %s" % (f, d)] = cv.render()
@@ -179,17 +182,28 @@ def t7():
 
 # ---- 10 eye turret -------------------------------------------------------------
 def t10():
+    """A great eye on a stalk rising from a root-bound stone: it blinks,
+    then stares wide open as it fires."""
     out = {}
     for f in range(2):
         cv = Canvas(16, 16)
-        cv.rect(1, 2, 14, 13, "stone", shade=BAND)
-        cv.rect(1, 2, 14, 2, "dark", shade=EDGE)
-        cv.ellipse(8, 9, 5, 3.6 if f == 0 else 4.2, "white", shade=SPHERE, ol=True)
-        cv.ellipse(8, 9, 2.4, 2.4, "red" if f == 0 else "fire", shade=SPHERE)
-        cv.px(8, 9, 1 if f == 0 else 8)
-        cv.px(7, 8, 21)
-        for x in (2, 13):
-            cv.px(x, 14, 25)
+        cv.ellipse(8, 14, 6.5, 2.2, "dark", shade=EDGE)
+        for sgn in (-1, 1):
+            cv.line(8 + sgn * 2, 13, 8 + sgn * 6, 15, "mud", outline=True)
+        cv.rect(7, 9, 3, 5, "mud", shade=BAND)
+        cv.ellipse(8, 7, 6.4, 6.2, "rose", shade=SPHERE, ol=True)
+        if f == 0:
+            cv.ellipse(8, 7, 4.4, 1.6, "white", shade=FLAT, tone=2)
+            cv.ellipse(8, 7, 1.8, 1.4, "red", shade=FLAT, tone=2)
+            cv.rect(3, 5, 10, 1, "blood", shade=FLAT, tone=1)
+        else:
+            cv.ellipse(8, 7, 4.6, 4.2, "white", shade=SPHERE, ol=True)
+            cv.ellipse(8, 7, 2.6, 2.6, "fire", shade=SPHERE)
+            cv.px(8, 7, 1)
+            cv.px(7, 7, 1)
+            cv.px(6, 5, 21)
+        for x, y in ((3, 3), (12, 3), (2, 9), (13, 9)):
+            cv.px(x, y, 29)
         out["f%d" % f] = cv.render()
     return out
 
@@ -197,7 +211,8 @@ def t10():
 # ---- 11 stone sentinel -----------------------------------------------------------
 def sentinel(f, awake):
     cv = Canvas(16, 21)
-    mat = "stone" if not awake else "iron"
+    # an old bronze gone green, so it shows on the grey and brown of the mountains
+    mat = "teal"
     lift = (0, 1, 0)[f] if awake else 0
     feet = [(3, 17), (9, 17)]
     if awake and f == 1:
@@ -205,7 +220,7 @@ def sentinel(f, awake):
     elif awake and f == 2:
         feet = [(3, 17), (9, 16)]
     for x, y in feet:
-        cv.rect(x, y, 4, 3, "dark")
+        cv.rect(x, y, 4, 3, "sea")
     cv.rect(2, 7 - lift, 12, 11, mat, shade=BAND)
     cv.ellipse(8, 5 - lift, 5.5, 4.5, mat, shade=SPHERE, ol=True)
     cv.rect(4, 4 - lift, 8, 2, "night" if not awake else "night", shade=FLAT)
@@ -214,9 +229,9 @@ def sentinel(f, awake):
         cv.px(10, 4 - lift, 27)
         cv.px(6, 4 - lift, 28)
         cv.px(9, 4 - lift, 28)
-    cv.rect(5, 10 - lift, 6, 5, "dark" if not awake else "blood", ol=True)
-    cv.px(7, 12 - lift, 23 if not awake else 8)
-    cv.px(8, 12 - lift, 23 if not awake else 8)
+    cv.rect(5, 10 - lift, 6, 5, "bronze" if not awake else "blood", ol=True)
+    cv.px(7, 12 - lift, 13 if not awake else 8)
+    cv.px(8, 12 - lift, 13 if not awake else 8)
     for x in (1, 13):
         cv.ellipse(x + 1, 9 - lift, 2, 2, mat, shade=SPHERE)
     cv.shadow(2, 13, 20, 14)
@@ -314,7 +329,10 @@ def small_bat(name, body="purple", wing="plum", eye=27):
 
 
 def t18():
-    return {"f0": small_bat("bat_up"), "f1": small_bat("bat_down"), "sleep": small_bat("bat_fold")}
+    # a rust-brown bat with pale wings: it lives in the dark, so it must not be dark
+    look = dict(body="brown", wing="rose", eye=8)
+    return {"f0": small_bat("bat_up", **look), "f1": small_bat("bat_down", **look),
+            "sleep": small_bat("bat_fold", **look)}
 
 
 # ---- 14 centipede ------------------------------------------------------------------
@@ -348,17 +366,17 @@ def t17():
         tip = (8 + 7.2 * math.cos(ang), 8 + 7.2 * math.sin(ang))
         l = (8 + 3 * math.cos(ang + 0.5), 8 + 3 * math.sin(ang + 0.5))
         r = (8 + 3 * math.cos(ang - 0.5), 8 + 3 * math.sin(ang - 0.5))
-        cv.poly([tip, l, r], "steel")
-    cv.ellipse(8, 8, 4, 4, "iron", shade=SPHERE, ol=True)
-    cv.ellipse(8, 8, 1.8, 1.8, "red", shade=SPHERE)
+        cv.poly([tip, l, r], "gold" if a % 2 else "orange")
+    cv.ellipse(8, 8, 4, 4, "blood", shade=SPHERE, ol=True)
+    cv.ellipse(8, 8, 1.8, 1.8, "fire", shade=SPHERE)
     return {"f0": cv.render()}
 
 
 # ---- 20 crystal switch -------------------------------------------------------------
 def crystal(state):
     cv = Canvas(16, 16)
-    cv.rect(2, 11, 12, 4, "stone", shade=BAND)
-    cv.rect(4, 10, 8, 2, "dark")
+    cv.rect(2, 11, 12, 4, "bronze", shade=BAND)
+    cv.rect(4, 10, 8, 2, "wood")
     mat = "fire" if state == 0 else "sky"
     cv.poly([(8, 0.5), (13, 6), (8, 11.5), (3, 6)], mat, shade=EDGE)
     cv.poly([(8, 0.5), (8, 11.5), (3, 6)], mat, shade=FLAT, tone=3)
@@ -377,11 +395,14 @@ def lurker(f, facing):
     dx = -1 if facing == "left" else 1
     rise = f  # the second frame rises a pixel out of the water
     # crest and ear fins behind the head
-    cv.poly([(8 - dx * 2, 4 - rise), (8 - dx * 1, 0.5 - rise + 1), (8 + dx * 3, 3 - rise)], "red")
-    cv.poly([(8 - dx * 5, 6 - rise), (8 - dx * 7.5, 3.5 - rise), (8 - dx * 5.5, 8.5 - rise)], "sky")
-    cv.ellipse(8, 8 - rise, 5, 5.2, "teal", shade=SPHERE, ol=True)
+    # a tall spined fin along its back, like a sail out of the water
+    for k in range(4):
+        bx = 8 - dx * (3.5 - k * 1.8)
+        cv.poly([(bx - 1.2, 5 - rise), (bx - dx * 0.6, -0.4 + k * 0.5 - rise + 1), (bx + 1.2, 5 - rise)], "red")
+    cv.poly([(8 - dx * 5, 6 - rise), (8 - dx * 7.5, 3.5 - rise), (8 - dx * 5.5, 8.5 - rise)], "gold")
+    cv.ellipse(8, 8 - rise, 5, 5.2, "orange", shade=SPHERE, ol=True)
     # pale belly and snout toward the facing side
-    cv.ellipse(8 + dx * 2.5, 9.5 - rise, 2.8, 2.6, "ice", shade=SPHERE)
+    cv.ellipse(8 + dx * 2.5, 9.5 - rise, 2.8, 2.6, "sand", shade=SPHERE)
     ex = 8 + dx * 1 - (1 if dx < 0 else 0)
     cv.px(ex, 6 - rise, 21)
     cv.px(ex + dx, 6 - rise, 21)
@@ -436,22 +457,23 @@ def t22():
 
 # ---- 23 crab -------------------------------------------------------------------
 def t23():
+    # a blue shore crab: it shows on the browns and greys of the mountains
     out = {}
     for f in range(2):
         cv = Canvas(26, 17)
         for sgn in (-1, 1):
             for k in range(3):
                 x0 = 13 + sgn * (3 + k * 2)
-                cv.line(x0, 11, x0 + sgn * 2, 15 - ((k + f) % 2), "blood")
-        cv.ellipse(13, 9, 7, 5, "red", shade=SPHERE)
+                cv.line(x0, 11, x0 + sgn * 2, 15 - ((k + f) % 2), "navy")
+        cv.ellipse(13, 9, 7, 5, "blue", shade=SPHERE)
         ly = 3 if f else 6
         for sgn in (-1, 1):
             cx = 13 + sgn * 9
-            cv.line(13 + sgn * 5, 8, int(cx), ly + 3, "red", width=2)
-            cv.ellipse(cx, ly, 3.2, 2.8, "red", shade=SPHERE, ol=True)
+            cv.line(13 + sgn * 5, 8, int(cx), ly + 3, "blue", width=2)
+            cv.ellipse(cx, ly, 3.2, 2.8, "sky", shade=SPHERE, ol=True)
             cv.px(int(cx) - (0 if sgn < 0 else 1), ly - 2 + (1 if f else 0), -1 if False else 2)
         for x in (11, 14):
-            cv.rect(x, 2, 1, 4, "blood", shade=FLAT, tone=2)
+            cv.rect(x, 2, 1, 4, "navy", shade=FLAT, tone=2)
             cv.ellipse(x + 0.5, 2.5, 1.2, 1.2, "white", shade=FLAT)
             cv.px(x, 2, 1)
         cv.px(12, 11, 2)
@@ -573,9 +595,10 @@ HANDS = kit.read_grids(os.path.join(kit.ROOT, "content", "images", "creatures", 
 
 def hand(closed):
     rows, legend = HANDS["hand_closed" if closed else "hand_open"]
-    mat = "purple"
+    # a pale, bloodless hand that shows on the darkest floor
+    mat = "bone"
     r = kit.RAMPS[mat]
-    roles = {"hand": mat, "crease": r[1], "nail": 29, "cuff": "indigo", "band": "bronze"}
+    roles = {"hand": mat, "crease": r[1], "nail": 28, "cuff": "red", "band": "gold"}
     lg = {ch: roles[v] for ch, v in legend.items()}
     cv = Canvas(24, 22)
     cv.stamp(0, 0, rows, lg, fillmat=mat)

@@ -64,6 +64,8 @@ RAMPS = {
     "sand": (3, 4, 6, 7, 21),
     "blond": (3, 31, 6, 7, 8),
     "golden": (3, 6, 8, 8, 21),
+    # a goblin's olive hide, kept off the plains' light greens
+    "goblin": (14, 13, 30, 30, 8),
 }
 
 # part shading styles

@@ -93,14 +93,35 @@ for _t, _k in ((46, 0), (47, 0), (48, 1)):
 
 BOSSES = (19, 24, 28, 31, 35, 40, 43, 45, 50)
 
+# Guardians whose picture is larger than their frame: type -> (x, y, w, h)
+# of the picture from the enemy's position (the type table's picture box).
+PICTURES = {28: (-16, -26, 64, 64), 31: (-16, -16, 64, 64), 35: (-16, -28, 64, 64), 43: (-12, -24, 56, 56),
+            50: (-14, -28, 80, 64)}
+
+# Guardians' pose rows under the walking pictures: type -> (attack row or
+# None, hurt row). A row holds a picture per walking picture (layout 1) or
+# per direction (layout 0).
+POSES = {19: (1, 2), 24: (1, 2), 28: (1, 2), 31: (None, 1), 35: (1, 2), 40: (1, 2), 43: (3, 4), 45: (1, 2),
+         50: (2, 3)}
+
+
+def picture_size(t):
+    """The size of one picture of the sheet of type t."""
+    if t in PICTURES:
+        return PICTURES[t][2], PICTURES[t][3]
+    return ENEMIES[t][0], ENEMIES[t][1]
+
 # the dying puff: seven 28 x 28 frames in a row
 EXPLO = [("puff %d" % i, 28 * i, 0, 28, 28) for i in range(7)]
 
 
 def enemy_cells(t):
     """Named cells of the sheet of enemy type t: (name, x, y, w, h).
-    Frame cells are named 'fN' plus the direction for layouts 0 and 2."""
-    w, h, n, layout, sleep = ENEMIES[t]
+    Frame cells are named 'fN' plus the direction for layouts 0 and 2; the
+    guardians' poses 'attack ...' and 'hurt ...' after the frame or the
+    direction they replace."""
+    _, _, n, layout, sleep = ENEMIES[t]
+    w, h = picture_size(t)
     cells = []
     for f in range(n):
         if layout == 0:
@@ -111,6 +132,13 @@ def enemy_cells(t):
         else:
             for c in range(2):
                 cells.append(("f%d %s" % (f, ("left", "right")[c]), c * w, f * h, w, h))
+    for pose, row in zip(("attack", "hurt"), POSES.get(t, (None, None))):
+        if row is None:
+            continue
+        if layout == 0:
+            cells += [("%s %s" % (pose, DIRS[d]), d * w, row * h, w, h) for d in range(4)]
+        else:
+            cells += [("%s f%d" % (pose, f), f * w, row * h, w, h) for f in range(n)]
     if sleep:
         cells.append(("sleep", n * w, 0, w, h))
     if t == 20:
@@ -190,8 +218,8 @@ def frame_groups(cells):
     for cell in cells:
         parts = cell[0].split()
         pre = ()
-        if parts[0] == "angry":
-            pre, parts = ("angry",), parts[1:]
+        if parts[0] in ("angry", "attack", "hurt"):
+            pre, parts = (parts[0],), parts[1:]
         if not (parts[0].startswith("f") and parts[0][1:].isdigit()):
             continue
         groups.setdefault(pre + tuple(parts[1:]), []).append(cell)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Enemies built on the common body plan: soldiers, goblins, sorcerers,
-skeletons, and the weapon pictures of the spear soldier and the knights."""
+"""Enemies built on the common body plan: soldiers, sorcerers, skeletons,
+and the weapon pictures of the spear soldier and the knights."""
 import kit
 import humanoid as hu
 from kit import FLAT, SPHERE
@@ -69,24 +69,6 @@ def staff(cv, view, f, ox, oy, wood="wood", orb="fire"):
         cv.rect(ox + 1, oy + 15 - lift, 3, 3, "stone")
 
 
-def club(cv, view, f, ox, oy, mat="wood"):
-    s = 2 if f == 1 else 0
-    if view == "down":
-        cv.ellipse(ox + 14, oy + 11 + s, 2, 4, mat, ol=True)
-        cv.rect(ox + 12, oy + 15, 3, 2, "tan")
-    elif view == "up":
-        cv.ellipse(ox + 2, oy + 11 + s, 2, 4, mat)
-    else:
-        cv.ellipse(ox + 4, oy + 12 - s, 2, 4.5, mat, ol=True)
-
-
-def dagger(cv, view, f, ox, oy):
-    if view == "down":
-        cv.rect(ox + 13, oy + 17 + f, 1, 5, "steel", shade=FLAT, tone=3)
-    elif view == "left":
-        cv.rect(ox + 1, oy + 16 + f, 4, 1, "steel", shade=FLAT, tone=3)
-
-
 # ---- sheets ----------------------------------------------------------------
 def soldier(w, h, look, gear):
     def view(v, f):
@@ -98,9 +80,10 @@ def soldier(w, h, look, gear):
 
 
 def t1():
-    look = {"head": "steel", "crest": "red", "tunic": "green", "trim": "lime", "sleeve": "forest",
-            "skirt": "forest", "leg": "forest", "belt": "brown"}
-    return soldier(16, 26, look, [lambda *a: shield(*a, rim="steel", face="green", emblem=8)])
+    # a leather jerkin, so the rank and file stand out on the forest's grass
+    look = {"head": "steel", "crest": "red", "tunic": "brown", "trim": "sand", "sleeve": "wood",
+            "skirt": "wood", "leg": "navy", "belt": "night"}
+    return soldier(16, 26, look, [lambda *a: shield(*a, rim="steel", face="blue", emblem=8)])
 
 
 def t5():
@@ -112,9 +95,10 @@ def t5():
 
 
 def t37():
-    look = {"head": "iron", "crest": "gold", "tunic": "red", "trim": "gold", "sleeve": "blood",
-            "skirt": "blood", "leg": "wood", "belt": "wood"}
-    return soldier(16, 26, look, [lambda *a: shield(*a, rim="gold", face="red", emblem=21)])
+    # a gilded helm and a royal purple coat: bright on the volcano's dark ground
+    look = {"head": "steel", "crest": "gold", "tunic": "purple", "trim": "gold", "sleeve": "plum",
+            "skirt": "purple", "leg": "navy", "belt": "gold", "boot": "navy"}
+    return soldier(16, 26, look, [lambda *a: shield(*a, rim="gold", face="white", emblem=27)])
 
 
 def t29():
@@ -125,41 +109,6 @@ def t29():
     def frost_shield(cv, v, f, ox, oy):
         shield(cv, v, f, ox, oy, rim="white", face="ice", emblem=21)
     return soldier(16, 26, look, [frost_shield])
-
-
-def goblin(look, gear):
-    def view(v, f):
-        def ex(cv, vv, ff, ox, oy):
-            for g in gear:
-                g(cv, vv, ff, ox, oy)
-        return hu.person(16, 24, v, f, look, head="goblin", extra=ex)
-    return cells_layout0(16, 24, 2, view)
-
-
-def t8():
-    look = {"head": "olive", "face": "green", "hand": "green", "nose": 12, "tunic": "brown",
-            "trim": "tan", "sleeve": "brown", "skirt": "wood", "leg": "forest", "belt": "wood"}
-    return goblin(look, [club])
-
-
-def t9():
-    look = {"head": "red", "face": "orange", "hand": "orange", "nose": 4, "tunic": "indigo",
-            "trim": "purple", "sleeve": "indigo", "skirt": "navy", "leg": "wood", "belt": "wood"}
-    return goblin(look, [dagger])
-
-
-def t41():
-    look = {"head": "night", "face": "stone", "hand": "stone", "nose": 25, "tunic": "dark",
-            "trim": "red", "sleeve": "iron", "skirt": "dark", "leg": "night", "belt": "blood",
-            "boot": "night"}
-
-    def eyes(cv, v, f, ox, oy):
-        if v == "down":
-            cv.px(ox + 6, oy + 6, 27)
-            cv.px(ox + 9, oy + 6, 27)
-        elif v == "left":
-            cv.px(ox + 5, oy + 5 + f, 27)
-    return goblin(look, [lambda *a: club(*a, mat="iron"), eyes])
 
 
 def sorcerer(look, orb, eye):
@@ -189,8 +138,9 @@ def t16():
 
 
 def t30():
+    # the hood's shadow glows a dim red, so he shows on the dark temple's floor
     look = {"head": "red", "tunic": "red", "trim": "orange", "sleeve": "blood", "boot": "night",
-            "face": "night", "hand": "stone", "nose": 15}
+            "face": "blood", "hand": "stone", "nose": 2}
     return sorcerer(look, "fire", 8)
 
 
@@ -308,4 +258,4 @@ def lance_pictures(metal):
     return _weapon_set(rows, {"1": 1, "2": r[3], "3": r[2], "4": 27, "5": 3})
 
 
-DRAWERS = {1: t1, 5: t5, 37: t37, 29: t29, 8: t8, 9: t9, 41: t41, 16: t16, 30: t30, 32: t32}
+DRAWERS = {1: t1, 5: t5, 37: t37, 29: t29, 16: t16, 30: t30, 32: t32}

@@ -30,19 +30,14 @@ const int CrystalSwitch = 20;
 Ennemi::Ennemi(Partie* p, int t, int ex, int ey, int f)
     : partie(p), type(t), framePeriod(120), flying(0), swimming(0), ghost(0), range(0), mode(0),
       speed(1), contactDamage(0), pushDistance(16), frozenTimer(0), freezeTime(60), sheetLayout(0),
-      attackZones(nullptr), weakZones(nullptr), ownsSprite(false), hasWeapon(false), state(0),
+      attackZones(nullptr), weakZones(nullptr), hasWeapon(false), state(0),
       state2(0), vulnerability(), drops(), flag(f) {
     // A head keeps life 1 with an empty box, so no query ever finds it.
     if (type == 0) return;
-    Ennemi* same = partie ? partie->findEnnemi(type) : nullptr;
-    if (same && same != this) {
-        sprite = same->sprite;
-    } else {
-        char path[64];
-        std::snprintf(path, sizeof path, "data/images/ennemi/ennemi%d.png", type);
-        sprite = Plateforme::loadPicture(path, true);
-        ownsSprite = true;
-    }
+    // The run's picture of the type, shared by every enemy of that type.
+    char path[64];
+    std::snprintf(path, sizeof path, "data/images/ennemi/ennemi%d.png", type);
+    sprite = Plateforme::picture(path, true);
     x = ex;
     y = ey;
     rememberEntry();
@@ -51,7 +46,7 @@ Ennemi::Ennemi(Partie* p, int t, int ex, int ey, int f)
 }
 
 Ennemi::~Ennemi() {
-    if (!ownsSprite) sprite = nullptr;
+    sprite = nullptr;  // the picture belongs to the run's pictures
     delete attackZones;
     delete weakZones;
 }

@@ -118,7 +118,6 @@ private:
     int sheetLayout;
     ZoneRect* attackZones;
     ZoneRect* weakZones;
-    bool ownsSprite;
     bool hasWeapon;
     int state;
     int state2;

@@ -69,7 +69,8 @@ Pnj::Pnj(Partie* p, int kind, int px, int py, int text)
     if (kind == 0) return;
     char path[64];
     std::snprintf(path, sizeof path, "data/images/personnage/personnage%d.png", kind);
-    sprite = Plateforme::loadPicture(path, true);
+    // The run's picture of the kind, shared by every character of that kind.
+    sprite = Plateforme::picture(path, true);
     x = px;
     y = py;
     rememberEntry();
@@ -90,7 +91,9 @@ Pnj::Pnj(Partie* p, int kind, int px, int py, int text)
     hitBox->setRect(box);
 }
 
-Pnj::~Pnj() {}
+Pnj::~Pnj() {
+    sprite = nullptr;  // the picture belongs to the run's pictures
+}
 
 void Pnj::stepAndDraw(SDL_Surface* screen) {
     const Uint32 now = Plateforme::ticks();

@@ -103,11 +103,12 @@ void release(SDL_Surface* s) {
     if (s) SDL_FreeSurface(s);
 }
 
-// A plan picture of dungeon n (zone - 11) and floor f: "d" as seen, "nd" not yet visited.
+// A plan picture of dungeon n (zone - 11) and floor f: "d" as seen, "nd" not
+// yet visited. Like every picture of the screen, the run's own: read once.
 SDL_Surface* loadPlan(const char* look, int n, int f) {
     char path[64];
     std::snprintf(path, sizeof path, "data/images/carte/%s%de%d.png", look, n, f);
-    return Plateforme::loadPicture(path, true);
+    return Plateforme::picture(path, true);
 }
 
 }  // namespace
@@ -167,14 +168,12 @@ void Plan::prepare() {
 void Plan::prepareWorld() {
     const Joueur* j = partie->getJoueur();
     SDL_FillRect(picture, nullptr, 0);
-    SDL_Surface* world = Plateforme::loadPicture("data/images/carte/monde.png", false);
+    SDL_Surface* world = Plateforme::picture("data/images/carte/monde.png", false);
     copyWhole(world, picture, 0, 0);
-    release(world);
     int dx = 0, dy = 0;
     if (!worldPlace(partie->getZone(), dx, dy)) return;
-    SDL_Surface* marker = Plateforme::loadPicture("data/images/carte/orin.png", true);
+    SDL_Surface* marker = Plateforme::picture("data/images/carte/orin.png", true);
     copyWhole(marker, picture, j->getX() / 16 + dx - 7, j->getY() / 16 + 30 + dy - 6);
-    release(marker);
 }
 
 void Plan::prepareDungeon() {
@@ -185,9 +184,8 @@ void Plan::prepareDungeon() {
     const Joueur* j = partie->getJoueur();
 
     SDL_FillRect(picture, nullptr, 0);
-    SDL_Surface* back = Plateforme::loadPicture("data/images/carte/donjon.png", false);
+    SDL_Surface* back = Plateforme::picture("data/images/carte/donjon.png", false);
     copyWhole(back, picture, 0, 0);
-    release(back);
     partie->drawString(picture, dg->name, NameX, NameY);
 
     SDL_Surface* objects = partie->getObjectsImage();
@@ -198,17 +196,15 @@ void Plan::prepareDungeon() {
 
     // The floor list, top floor first, and the floor shown highlighted.
     const int count = dg->highest - dg->lowest + 1;
-    SDL_Surface* labels = Plateforme::loadPicture("data/images/carte/level.png", false);
+    SDL_Surface* labels = Plateforme::picture("data/images/carte/level.png", false);
     Plateforme::blit(labels, 0, 32 - 16 * dg->highest, 32, 16 * count, picture, ListX, ListGroundY - 16 * dg->highest);
-    release(labels);
     if (shownFloor < dg->lowest) shownFloor = dg->highest;
     if (shownFloor > dg->highest) shownFloor = dg->lowest;
-    SDL_Surface* lit = Plateforme::loadPicture("data/images/carte/level2.png", false);
+    SDL_Surface* lit = Plateforme::picture("data/images/carte/level2.png", false);
     Plateforme::blit(lit, 0, 32 - 16 * shownFloor, 32, 16, picture, ListX, ListGroundY - 16 * shownFloor);
-    release(lit);
 
     const int h = heroFloor();
-    SDL_Surface* marker = Plateforme::loadPicture("data/images/carte/orin.png", true);
+    SDL_Surface* marker = Plateforme::picture("data/images/carte/orin.png", true);
     copyWhole(marker, picture, ListMarkerX, ListMarkerY - 16 * h);
 
     const FloorPlace* place = floorPlace(zone, shownFloor);
@@ -217,7 +213,6 @@ void Plan::prepareDungeon() {
     if (place && h == shownFloor)
         copyWhole(marker, picture, HeroPlanX + 16 * (place->a - place->u) + j->getX() / 20,
                   HeroPlanY + 16 * (place->b - place->v) + j->getY() / 15);
-    release(marker);
 }
 
 void Plan::drawPlan(int zone, int d, const FloorPlace& place) {
@@ -232,8 +227,6 @@ void Plan::drawPlan(int zone, int d, const FloorPlace& place) {
                 if (!j->isRoomVisited(d, column + place.u, row + place.v))
                     Plateforme::blit(unseen, 16 * column, 16 * row, 16, 16, picture, x0 + 16 * column, y0 + 16 * row);
     }
-    release(seen);
-    release(unseen);
 }
 
 bool Plan::taken(const CompassDot& dot) const {
@@ -257,7 +250,7 @@ bool Plan::bossShown(const BossMark& mark) const {
 }
 
 void Plan::drawCompass(int zone) {
-    SDL_Surface* marks = Plateforme::loadPicture("data/images/carte/boussole.png", true);
+    SDL_Surface* marks = Plateforme::picture("data/images/carte/boussole.png", true);
     for (const CompassDot& dot : ::compassDots)
         if (dot.zone == zone && dot.floor == shownFloor && !taken(dot))
             Plateforme::blit(marks, 0, 0, 2, 2, picture, dot.x, dot.y);
@@ -267,7 +260,6 @@ void Plan::drawCompass(int zone) {
             Plateforme::blit(marks, 2, 0, 8, 8, picture, ListBossX, ListBossY - 16 * boss->floor);
         }
     }
-    release(marks);
 }
 
 void Plan::changeFloor(bool up) {

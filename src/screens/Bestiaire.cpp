@@ -96,17 +96,23 @@ void Bestiaire::preparePage() {
         Ecrans::paintPanel(frameImage, monstersPicture, c.x, c.y, c.w, c.h);
         if (!j || !j->monsterDefeated(c.kind)) continue;
         Ennemi* figure = new Ennemi(partie, c.kind, c.x + cameraX, c.y + cameraY);
-        figure->setX(c.x + cameraX + (c.w - figure->getWidth()) / 2);
-        figure->setY(c.y + cameraY + (c.h - figure->getHeight()) / 2);
+        // Centred by what is drawn: a guardian's picture is larger than its body.
+        const SDL_Rect drawn = figure->picture();
+        figure->setX(c.x + cameraX + (c.w - drawn.w) / 2 - drawn.x);
+        figure->setY(c.y + cameraY + (c.h - drawn.h) / 2 - drawn.y);
         displayList->append(figure);
+        // Each figure is drawn on its own, kept inside its cell.
+        SDL_Rect inside = {static_cast<Sint16>(c.x), static_cast<Sint16>(c.y), static_cast<Uint16>(c.w),
+                           static_cast<Uint16>(c.h)};
+        SDL_SetClipRect(monstersPicture, &inside);
+        // Drawn with the world frozen, so that it neither acts nor animates.
+        partie->setFrozen(true);
+        displayList->stepAndDraw(monstersPicture);
+        partie->setFrozen(false);
+        SDL_SetClipRect(monstersPicture, nullptr);
+        delete displayList;
+        displayList = new Ennemi(partie, 0, 0, 0);
     }
-
-    // Drawn with the world frozen, so that none of them acts or animates.
-    partie->setFrozen(true);
-    displayList->stepAndDraw(monstersPicture);
-    partie->setFrozen(false);
-    delete displayList;
-    displayList = new Ennemi(partie, 0, 0, 0);
 }
 
 void Bestiaire::previousPage() {

@@ -78,8 +78,11 @@ void Caisse::stepAndDraw(SDL_Surface* screen) {
         }
         // A crate crushes what it covers. Its attack reaches enemies only,
         // through their whole box, so the rectangle test comes first.
-        if (!p->isFrozen() && p->hitsEnnemi(e->x, e->y, 16, 16, 0))
+        if (!p->isFrozen() && p->hitsEnnemi(e->x, e->y, 16, 16, 0)) {
             p->attack(e->x, e->y, 16, 16, 10, 999, e->pushDirection);
+            // What the crushed enemy set off may have emptied the lists.
+            if (p->isScrolling()) return;
+        }
         e->draw(screen);
     }
 }

@@ -305,43 +305,47 @@ void Projectile::breakApart() {
 }
 
 void Projectile::hitTest() {
-    const int left = x + hitX, top = y + hitY;
+    // An attack can end in a transition that empties this list: nothing of
+    // this projectile is touched after one starts.
+    Partie* const p = partie;
+    const int left = x + hitX, top = y + hitY, w = hitW, h = hitH, d = direction;
     switch (type) {
     case Arrow:
     case SilverArrow:
     case Hook: {
         if (type == Hook && phase != 1) return;
         int px, py;
-        leadingPoint(left, top, direction, px, py);
-        if (type == Hook) {
-            if (partie->attack(px, py, 1, 1, 3, 1, direction)) phase = 2;
-        } else if (partie->attack(px, py, 1, 1, 2, type == Arrow ? 2 : 5, direction)) {
-            active = 0;
-        }
+        leadingPoint(left, top, d, px, py);
+        const bool hook = type == Hook;
+        const bool hit = hook ? p->attack(px, py, 1, 1, 3, 1, d) : p->attack(px, py, 1, 1, 2, type == Arrow ? 2 : 5, d);
+        if (!hit || p->isScrolling()) return;
+        if (hook) phase = 2;
+        else active = 0;
         return;
     }
     case Bomb:
         if (frame != 30) return;
-        partie->attack(left, top, hitW, hitH, 7, 5, direction);
-        partie->hurtHero(left, top, hitW, hitH, 7, 5, direction);
+        p->attack(left, top, w, h, 7, 5, d);
+        if (p->isScrolling()) return;
+        p->hurtHero(left, top, w, h, 7, 5, d);
         return;
     case FireBolt:
-        if (partie->attack(left, top, hitW, hitH, 4, 3, direction)) {
+        if (p->attack(left, top, w, h, 4, 3, d) && !p->isScrolling()) {
             setKind(Flame);
             speed = 0;
-            if (partie->getAudio()) partie->getAudio()->playSound(29);
+            if (p->getAudio()) p->getAudio()->playSound(29);
         }
         return;
     case IceBolt:
-        if (partie->attack(left, top, hitW, hitH, 5, 3, direction)) active = 0;
+        if (p->attack(left, top, w, h, 5, 3, d) && !p->isScrolling()) active = 0;
         return;
     case Flame:
         // Burns whatever it touches for as long as it lasts.
-        partie->attack(left, top, hitW, hitH, 4, 1, direction);
+        p->attack(left, top, w, h, 4, 1, d);
         return;
     default:
         if (!isThrown()) return;
-        if (partie->attack(left, top, hitW, hitH, 9, type == LastThrown ? 4 : 2, direction) && speed != 0)
+        if (p->attack(left, top, w, h, 9, type == LastThrown ? 4 : 2, d) && !p->isScrolling() && speed != 0)
             breakApart();
         return;
     }

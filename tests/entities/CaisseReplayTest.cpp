@@ -163,3 +163,23 @@ TEST(CrateReplay, TheSlideGoesOnWhileTheWorldIsFrozen) {
     }
     EXPECT_EQ(112, r.frame(started + 11)["crates"][0]["x"].get<int>());
 }
+
+// A ghost passes through crates, but one caught inside a resting crate's
+// square is crushed by it.
+TEST(CrateReplay, AGhostInsideARestingCrateIsCrushed) {
+    shelltest::TempDir dir;
+    replay::SaveRecord save;
+    save.zone(38).at(40, 200).facing(1).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.at(s.frame, "spawn crate 1 160 112");
+    s.at(s.frame, "spawn enemy 22 160 100");
+    s.wait(3);
+    s.state("crushed.json");
+    const replay::Run r = replay::run(dir, s, replay::fixtureRoom("items/crates"));
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json st = r.state("crushed.json");
+    ASSERT_EQ(1u, st["enemies"].size());
+    EXPECT_EQ(0, st["enemies"][0]["life"].get<int>());
+    EXPECT_EQ(1, st["crates"][0]["life"].get<int>());
+}

@@ -420,3 +420,73 @@ TEST(EffectReplay, SplashLeavesAndPuffsPlayOutAndEnd) {
         EXPECT_GT(first.differences(last, 200 - 24, 100, 28 + 48, 43), 20);
     }
 }
+
+// An arrow that meets an enemy hurts it and is gone at once, where one that
+// meets rock sticks there (above).
+TEST(ArrowReplay, InAnEnemyItGoesAtOnce) {
+    shelltest::TempDir dir;
+    inRoom(160, 176, 0).item(Bow, 2).arrows(5).write(dir);
+    replay::Script s;
+    s.loadGame();
+    // A turret that stays where it is put; one arrow kills it.
+    s.at(s.frame, "spawn enemy 10 160 64");
+    const int press = s.frame;
+    s.record(45);
+    s.press("x");
+    s.wait(45 - 6);
+    const replay::Run r = replay::run(dir, s, replay::fixtureRoom("items/ledge"));
+    ASSERT_TRUE(r.ok()) << r.err;
+
+    int flew = -1, gone = -1;
+    for (int f = press; f < press + 45; f++) {
+        const Json a = only(r.frame(f), Arrow);
+        if (!a.is_null()) {
+            if (flew < 0) flew = f;
+            EXPECT_EQ(0, a["lastFrame"].get<int>()) << "the arrow stuck in the enemy";
+        } else if (flew >= 0 && gone < 0) {
+            gone = f;
+        }
+    }
+    ASSERT_GE(flew, 0) << "no arrow flew";
+    ASSERT_GT(gone, flew) << "the arrow flew on";
+    const Json hit = r.frame(gone);
+    ASSERT_EQ(1u, hit["enemies"].size());
+    EXPECT_EQ(0, hit["enemies"][0]["life"].get<int>());
+    EXPECT_FALSE(only(hit, DeathPuff).is_null()) << "the enemy leaves its puff";
+    EXPECT_TRUE(replay::where(r.frame(gone + 1)["projectiles"], "kind", Arrow).empty());
+}
+
+// A fire bolt that strikes an enemy becomes a flame right there, which burns
+// on through its six frames.
+TEST(RodReplay, AFireBoltThatHitsKeepsBurningAsAFlame) {
+    shelltest::TempDir dir;
+    inRoom(48, 40, 3).item(replay::Item::FireRod, 1).life(20, 20).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.selectItem(3);
+    s.at(s.frame, "spawn enemy 10 160 40");
+    const int press = s.frame;
+    s.record(90);
+    s.press("x");
+    s.wait(90 - 6);
+    const replay::Run r = replay::run(dir, s, replay::fixtureRoom("items/field"));
+    ASSERT_TRUE(r.ok()) << r.err;
+
+    int flame = -1, flameX = -1;
+    std::set<int> frames;
+    for (int f = press; f < press + 90; f++) {
+        const Json fl = only(r.frame(f), Flame);
+        if (fl.is_null()) continue;
+        if (flame < 0) {
+            flame = f;
+            flameX = fl["x"].get<int>();
+        }
+        frames.insert(fl["frame"].get<int>());
+    }
+    ASSERT_GE(flame, 0) << "no flame";
+    EXPECT_LT(flameX, 160) << "the flame burns where the bolt met the enemy, short of the rock";
+    EXPECT_EQ((std::set<int>{0, 1, 2, 3, 4, 5}), frames);
+    EXPECT_EQ(flame, r.soundFrame(press, press + 90, 29));
+    EXPECT_EQ(0, r.frame(flame)["enemies"][0]["life"].get<int>());
+}
+

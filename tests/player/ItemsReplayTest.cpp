@@ -246,3 +246,27 @@ TEST(DrinkReplay, APotionIsRefusedWhenNotNeededAndDrunkWhenItIs) {
         }
     }
 }
+
+// The hammer comes down at the end of its swing, not before: a turret in the
+// square in front of the hero still stands two steps into the swing and is
+// gone by its fourth.
+TEST(HammerReplay, ItStrikesTheSquareInFrontAtTheEndOfTheSwing) {
+    shelltest::TempDir dir;
+    replay::SaveRecord save;
+    save.zone(38).at(160, 40).facing(3).life(20, 20).item(replay::Item::Hammer, 1).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.selectItem(6);
+    s.at(s.frame, "spawn enemy 10 176 48");
+    const int press = s.frame;
+    s.record(20);
+    s.press("x");
+    s.wait(20 - 6);
+    const replay::Run r = replay::run(dir, s, replay::fixtureRoom("items/field"));
+    ASSERT_TRUE(r.ok()) << r.err;
+    EXPECT_EQ(11, r.frame(press)["hero"]["action"].get<int>());
+    // Three frames of 20 ms to an animation step: two steps by then.
+    EXPECT_EQ(1, r.frame(press + 6)["enemies"][0]["life"].get<int>());
+    EXPECT_EQ(0, r.frame(press + 12)["enemies"][0]["life"].get<int>());
+    EXPECT_GT(r.soundFrame(press, press + 20, 30), press + 6);
+}

@@ -275,7 +275,15 @@ void Projectile::endOfFlight() {
         frame = 1;
         lastFrame = 5;
     } else if (type == Hook) {
-        phase = 2;
+        if (phase == 1) {
+            phase = 2;
+        } else {
+            // Nothing can stop it on its way back along its own path; if
+            // something does, it is wound in there rather than left hanging.
+            active = 0;
+            Joueur* hero = partie->getJoueur();
+            if (hero && hero->getAction() == Joueur::Hookshot) hero->setAction(Joueur::Stand);
+        }
     } else if (type == FireBolt) {
         setKind(Flame);
         speed = 0;

@@ -95,6 +95,53 @@ TEST(ArrowReplay, OffALedgeItPassesOverWallsUntilItComesDown) {
     }
 }
 
+// Either way along either lane, a ledge falling away lifts an arrow over
+// the rock beyond it, and the ground rising again brings it down before the
+// next rock, where it sticks.
+TEST(ArrowReplay, LedgesCarryItOverRockWhicheverWayItFlies) {
+    struct Case {
+        int direction, x, y;
+        int stuckX, stuckY;
+    };
+    // Column 2 (rock in rows 4 and 5, y 64..95) down and up; row 12 (rock in
+    // columns 5 to 7, x 80..127) right and left.
+    const Case cases[] = {{1, 26, 15, 26, 148}, {0, 26, 130, 26, 12}, {3, 20, 192, 292, 192}, {2, 280, 192, 12, 192}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        shelltest::TempDir dir;
+        inRoom(152, 120, 1).write(dir);
+        replay::Script s;
+        s.loadGame();
+        const int start = s.frame;
+        s.at(start, "spawn projectile 1 " + std::to_string(c.direction) + " " + std::to_string(c.x) + " " +
+                        std::to_string(c.y) + " 8");
+        s.record(45);
+        s.wait(45);
+        const replay::Run r = replay::run(dir, s, replay::fixtureRoom("items/ledge"));
+        ASSERT_TRUE(r.ok()) << r.err;
+        // The arrow's leading point, by the way it flies.
+        static const int lead[4][2] = {{7, 4}, {7, 11}, {4, 7}, {11, 7}};
+        int overRock = 0;
+        Json stuck;
+        for (int f = start; f < start + 45 && stuck.is_null(); f++) {
+            const Json a = only(r.frame(f), Arrow);
+            ASSERT_FALSE(a.is_null()) << "frame " << f;
+            const int px = a["x"].get<int>() + lead[c.direction][0], py = a["y"].get<int>() + lead[c.direction][1];
+            const bool rock = c.direction < 2 ? py >= 64 && py < 96 : px >= 80 && px < 128;
+            if (rock) {
+                ++overRock;
+                EXPECT_GT(a["elevation"].get<int>(), 0) << "frame " << f;
+            }
+            if (a["lastFrame"].get<int>() == 5) stuck = a;
+        }
+        EXPECT_GT(overRock, 0);
+        ASSERT_FALSE(stuck.is_null()) << "the arrow never stuck";
+        EXPECT_EQ(c.stuckX, stuck["x"].get<int>());
+        EXPECT_EQ(c.stuckY, stuck["y"].get<int>());
+        EXPECT_EQ(0, stuck["elevation"].get<int>());
+    }
+}
+
 // At ground level an arrow stops at the first rock and shows its five stuck
 // frames there before it goes; without arrows the bow is drawn in vain.
 TEST(ArrowReplay, InAWallItShowsItsStuckFramesThenGoes) {

@@ -537,3 +537,49 @@ TEST(RodReplay, AFireBoltThatHitsKeepsBurningAsAFlame) {
     EXPECT_EQ(0, r.frame(flame)["enemies"][0]["life"].get<int>());
 }
 
+// The blast opens the cracked cliff beside the hero, who then walks up into
+// the cave's mouth where the rock was.
+TEST(BombReplay, ItsBlastOpensACrackedWall) {
+    shelltest::TempDir dir;
+    replay::SaveRecord save;
+    save.zone(11).at(104, 88).facing(0).life(20, 20).bombs(3).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.selectItem(2);
+    s.press("x");
+    s.wait(240);
+    s.state("blasted.json");
+    s.hold({"up"}, 40);
+    s.state("walked.json");
+    const replay::Run r = replay::run(dir, s, replay::fixtureRoom("items/crack"));
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json blasted = r.state("blasted.json");
+    EXPECT_LT(blasted["hero"]["life"].get<int>(), 20);
+    EXPECT_LT(r.state("walked.json")["hero"]["y"].get<int>(), 80) << "the rock still stands";
+}
+
+// An ice bolt freezes the water it flies over: the hero, who cannot swim,
+// then walks across the pond on the ice it left.
+TEST(RodReplay, AnIceBoltFreezesTheWaterItCrosses) {
+    for (bool cast : {false, true}) {
+        SCOPED_TRACE(cast);
+        shelltest::TempDir dir;
+        inRoom(80, 88, 3).item(replay::Item::IceRod, 1).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.selectItem(4);
+        if (cast) s.press("x");
+        s.wait(40);
+        const int walk = s.frame;
+        s.record(40);
+        s.hold({"right"}, 40);
+        const replay::Run r = replay::run(dir, s, replay::fixtureRoom("items/field"));
+        ASSERT_TRUE(r.ok()) << r.err;
+        bool drowned = false;
+        for (int f = walk; f < walk + 40; f++) drowned = drowned || r.frame(f)["hero"]["action"].get<int>() == 13;
+        EXPECT_EQ(!cast, drowned);
+        if (cast) {
+            EXPECT_GT(r.frame(walk + 39)["hero"]["x"].get<int>(), 144) << "not across the pond";
+        }
+    }
+}

@@ -270,3 +270,33 @@ TEST(HammerReplay, ItStrikesTheSquareInFrontAtTheEndOfTheSwing) {
     EXPECT_EQ(0, r.frame(press + 12)["enemies"][0]["life"].get<int>());
     EXPECT_GT(r.soundFrame(press, press + 20, 30), press + 6);
 }
+
+// The hammer comes down at the end of its swing and pounds the stake in
+// front of the hero into the ground, so that he can walk over it.
+TEST(HammerReplay, ItsStrikePoundsAStakeFlat) {
+    for (bool hammer : {false, true}) {
+        SCOPED_TRACE(hammer);
+        shelltest::TempDir dir;
+        replay::SaveRecord save;
+        save.zone(38).at(160, 152).facing(3).item(replay::Item::Hammer, 1).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.selectItem(6);
+        const int press = s.frame;
+        s.record(20);
+        if (hammer) s.press("x");
+        s.wait(20);
+        s.hold({"right"}, 30);
+        s.state("walked.json");
+        const replay::Run r = replay::run(dir, s, replay::fixtureRoom("items/field"));
+        ASSERT_TRUE(r.ok()) << r.err;
+        const int x = r.state("walked.json")["hero"]["x"].get<int>();
+        if (!hammer) {
+            EXPECT_EQ(160, x) << "the stake stands in his way";
+            continue;
+        }
+        EXPECT_EQ(11, r.frame(press)["hero"]["action"].get<int>());
+        EXPECT_GT(r.soundFrame(press, press + 20, 30), press);
+        EXPECT_GT(x, 176) << "the stake was not pounded";
+    }
+}

@@ -5,6 +5,10 @@
 #include "game/Partie.h"
 #include "shell/Plateforme.h"
 
+namespace {
+const char* const Sheet = "data/images/objet/caisse.png";
+}
+
 Caisse::Caisse(Partie* p, int kind, int cx, int cy)
     : partie(p), type(kind), pendingX(0), pendingY(0), pushDirection(0), sourceX(0), sourceY(0) {
     x = entryX = cx;
@@ -18,12 +22,16 @@ Caisse::Caisse(Partie* p, int kind, int cx, int cy)
     box->h = 16;
     hitBox->setRect(box);
     // Three pictures a row; the sheet has no colour key.
-    sprite = Plateforme::loadPicture("data/images/objet/caisse.png", false);
+    sprite = Plateforme::picture(Sheet, false);
     sourceX = 16 * ((kind - 1) % 3);
     sourceY = 16 * ((kind - 1) / 3);
 }
 
-Caisse::~Caisse() {}
+// The sheet is the run's picture, shared by every crate: the character base
+// must not free it.
+Caisse::~Caisse() { sprite = nullptr; }
+
+void Caisse::readPictures() { Plateforme::picture(Sheet, false); }
 
 int Caisse::push(int dir) {
     if (pendingX != 0 || pendingY != 0) return 0;

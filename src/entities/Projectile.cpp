@@ -5,7 +5,6 @@
 #include "entities/Projectile.h"
 
 #include <string>
-#include <vector>
 
 #include "audio/Audio.h"
 #include "game/Partie.h"
@@ -78,39 +77,16 @@ int ledgeChange(int value, int travel) {
     }
 }
 
-// Every sheet is read once, the first time a projectile needs it, and kept
-// for the rest of the run: arrows, leaves and puffs come in bursts, and
-// reading a picture file for each would stall the handheld's frame.
-class SheetCache {
-public:
-    ~SheetCache() {
-        for (Entry& e : entries)
-            if (e.surface) SDL_FreeSurface(e.surface);
-    }
-    SDL_Surface* get(const std::string& path) {
-        for (const Entry& e : entries)
-            if (e.path == path) return e.surface;
-        entries.push_back({path, Plateforme::loadPicture(path.c_str(), true)});
-        return entries.back().surface;
-    }
-
-private:
-    struct Entry {
-        std::string path;
-        SDL_Surface* surface;
-    };
-    std::vector<Entry> entries;
-};
-
+// The run's picture of a kind's sheet: arrows, leaves and puffs come in
+// bursts, and none of them reads a file.
 SDL_Surface* sheetOf(const KindRow& row) {
-    static SheetCache cache;
     std::string path;
     switch (row.folder) {
     case ObjectFolder: path = "data/images/objet/"; break;
     case EnemyFolder: path = "data/images/ennemi/"; break;
     default: path = Joueur::getImageDirectory(); break;
     }
-    return cache.get(path + row.sheet);
+    return Plateforme::picture((path + row.sheet).c_str(), true);
 }
 
 const int Dx[4] = {0, 0, -1, 1};
@@ -127,8 +103,12 @@ Projectile::Projectile(Partie* p, int kind, int dir, int px, int py, int value)
     animClock = Plateforme::ticks();
 }
 
-// The sheet belongs to the cache, not to the projectile.
+// The sheet is the run's picture, not the projectile's.
 Projectile::~Projectile() {}
+
+void Projectile::readPictures() {
+    for (const KindRow& row : Kinds) sheetOf(row);
+}
 
 void Projectile::setKind(int kind) {
     sprite = nullptr;

@@ -31,6 +31,8 @@ public:
 
     Projectile(Partie* partie, int kind, int direction, int x, int y, int value);
     ~Projectile() override;
+    // Reads the sheet of every kind into the run's pictures.
+    static void readPictures();
 
     // Gives the projectile the settings of `kind` (also turns a fire bolt
     // into a flame).
@@ -84,7 +86,7 @@ private:
     int active;
     int elevation;
     int speed;
-    SDL_Surface* sprite;  // the kind's sheet, read once and shared by every projectile
+    SDL_Surface* sprite;  // the kind's sheet: the run's picture, shared by every projectile
     int phase;
     int distance;
     int maxDistance;

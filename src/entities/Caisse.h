@@ -10,6 +10,8 @@ class Caisse : public Personnage {
 public:
     Caisse(Partie* partie, int kind, int x, int y);
     ~Caisse() override;
+    // Reads the crates' sheet into the run's pictures.
+    static void readPictures();
 
     // Starts a slide; 0 when already sliding, 1 otherwise.
     int push(int direction);

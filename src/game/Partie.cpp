@@ -47,6 +47,8 @@ Partie::Partie(Audio* a)
     motifs = new Motifs();
     Terrain::readPictures();
     Joueur::readPictures();
+    Projectile::readPictures();
+    Caisse::readPictures();
     Jauges::readPictures();
     Inventaire::readPictures();
 }

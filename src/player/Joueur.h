@@ -264,6 +264,8 @@ private:
     void spinPiece(SDL_Surface* screen, int sx, int sy, int px, int py, int w, int h, int srcX, int srcY,
                    bool strike);
     void actionEnded();
+    // Whether an active hero projectile of `kind` is in play.
+    bool hasProjectile(int kind) const;
     void frameEffects();
     void fallEnded();
     void drownEnded();

@@ -2,6 +2,7 @@
 // Orin's action state machine: entering an action, the animation clock with
 // its frame effects and pending refills, and the drawing of each pose.
 #include "audio/Audio.h"
+#include "entities/Projectile.h"
 #include "game/Partie.h"
 #include "player/Bouclier.h"
 #include "player/Joueur.h"
@@ -213,6 +214,13 @@ void Joueur::setAction(int newAction) {
     }
 }
 
+bool Joueur::hasProjectile(int kind) const {
+    const Projectile* head = partie ? partie->getProjectileList() : nullptr;
+    for (const Projectile* p = head ? head->getNext() : nullptr; p; p = p->getNext())
+        if (p->getType() == kind && p->getActive()) return true;
+    return false;
+}
+
 void Joueur::startCharge() {
     if (swordLevel > 0) charge = 1;
 }
@@ -225,6 +233,11 @@ void Joueur::update(SDL_Surface* screen) {
     draw(screen);
     const bool frozen = partie && partie->isFrozen();
     if (!frozen && (Plateforme::ticks() - animClock > 40 || action == Spin)) animationStep();
+    // The hookshot and the lantern last as long as their hook or flame; one
+    // that is gone (a room or zone emptied the list) gives the hero back.
+    if (!frozen && (action == Hookshot || action == Lantern) &&
+        !hasProjectile(action == Hookshot ? Projectile::Hook : Projectile::Flame))
+        setAction(Stand);
     if (action == Stand || action == Walk) {
         lastX = x;
         lastY = y;

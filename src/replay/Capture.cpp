@@ -142,6 +142,7 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
             std::fprintf(f, "%s%d", i ? ", " : "", joueur->monsterDefeated(i) ? 1 : 0);
         std::fprintf(f, "], \"rabbit\": %s, \"hurtTimer\": %d", joueur->isRabbit() ? "true" : "false",
                      joueur->getHurtTimer());
+        std::fprintf(f, ", \"carried\": %d", joueur->getCarried());
         std::fprintf(f, ", \"shieldLevel\": %d, \"magicMax\": %d, \"shownTreasure\": %d, \"sceneLock\": %s, ",
                      joueur->getShieldLevel(), joueur->getMagicMax(), joueur->getShownTreasure(),
                      joueur->isSceneLock() ? "true" : "false");
@@ -182,8 +183,13 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
     n = 0;
     for (const Projectile* p = partie->getProjectileList() ? partie->getProjectileList()->getNext() : nullptr; p;
          p = p->getNext())
-        std::fprintf(f, "%s{\"kind\": %d, \"x\": %d, \"y\": %d}", n++ ? ", " : "", p->getType(), p->getX(),
-                     p->getY());
+        std::fprintf(f,
+                     "%s{\"kind\": %d, \"x\": %d, \"y\": %d, \"direction\": %d, \"active\": %s, \"frame\": %d, "
+                     "\"lastFrame\": %d, \"elevation\": %d, \"speed\": %d, \"phase\": %d, \"distance\": %d, "
+                     "\"width\": %d, \"height\": %d}",
+                     n++ ? ", " : "", p->getType(), p->getX(), p->getY(), p->getDirection(),
+                     p->getActive() ? "true" : "false", p->getFrame(), p->getLastFrame(), p->getElevation(),
+                     p->getSpeed(), p->getPhase(), p->getDistance(), p->getFrameWidth(), p->getFrameHeight());
     std::fprintf(f, "],\n  \"pickups\": [");
     n = 0;
     for (const Objet* o = partie->getObjetList() ? partie->getObjetList()->getNext() : nullptr; o; o = o->getNext())
@@ -201,7 +207,9 @@ bool writeState(const Jeu& jeu, int frame, const std::string& path) {
     std::fprintf(f, "],\n  \"crates\": [");
     n = 0;
     for (const Caisse* c = partie->getCaisseList() ? partie->getCaisseList()->getNext() : nullptr; c; c = c->getNext())
-        std::fprintf(f, "%s{\"x\": %d, \"y\": %d}", n++ ? ", " : "", c->getX(), c->getY());
+        std::fprintf(f, "%s{\"x\": %d, \"y\": %d, \"type\": %d, \"life\": %d, \"pending\": [%d, %d]}",
+                     n++ ? ", " : "", c->getX(), c->getY(), c->getType(), c->getLife(), c->getPendingX(),
+                     c->getPendingY());
     std::fprintf(f, "],\n");
     // The menu's slide (200 fully in), the floor the map screen shows, the
     // monsters screen's page.

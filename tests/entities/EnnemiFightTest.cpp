@@ -89,9 +89,14 @@ TEST(EnemyHits, KnockedIntoAHoleOrDeepWater) {
         EXPECT_GT(e["x"].get<int>(), 384);  // pushed in
         EXPECT_TRUE(end["pickups"].empty());
         EXPECT_EQ(0, end["hero"]["monsters"][c.type].get<int>());
+        // The splash is over within a dozen frames: look for the effect
+        // over the whole recorded span.
         bool effect = false, sound = false;
-        for (const auto& p : end["projectiles"]) effect = effect || p["kind"].get<int>() == c.effect;
-        for (int fr = f.start; fr < f.s.frame; fr++) sound = sound || (c.sound && played(r.frame(fr), c.sound));
+        for (int fr = f.start; fr < f.s.frame; fr++) {
+            const replay::Json st = r.frame(fr);
+            for (const auto& p : st["projectiles"]) effect = effect || p["kind"].get<int>() == c.effect;
+            sound = sound || (c.sound && played(st, c.sound));
+        }
         EXPECT_EQ(c.effect != 0, effect);
         EXPECT_EQ(c.sound != 0, sound);
     }

@@ -80,8 +80,9 @@ using EntityLists = HubWorld;
 TEST_F(EntityLists, WalkRemovesFinishedSuccessorsBeforeVisitingThem) {
     enter(28, 152, 100);
     partie->resetLists();
-    // Four moving projectiles; the second and third finish before the walk.
-    for (int i = 0; i < 4; ++i) partie->addProjectile(1, 3, 10 * i, 50, 2);
+    // Four arrows flying right over open floor; the second and third finish
+    // before the walk.
+    for (int i = 0; i < 4; ++i) partie->addProjectile(1, 3, 40 + 10 * i, 50, 2);
     Projectile* head = partie->getProjectileList();
     Projectile* p1 = head->getNext();
     Projectile* p2 = p1->getNext();
@@ -92,14 +93,14 @@ TEST_F(EntityLists, WalkRemovesFinishedSuccessorsBeforeVisitingThem) {
     EXPECT_EQ(members(head), 2);
     EXPECT_EQ(p1->getNext(), p4);
     // The walk went on past the removed ones.
-    EXPECT_EQ(p1->getX(), 2);
-    EXPECT_EQ(p4->getX(), 32);
+    EXPECT_EQ(p1->getX(), 42);
+    EXPECT_EQ(p4->getX(), 72);
 
     // A finished first member is removed by the head.
     p1->setActive(0);
     head->stepAndDraw(screen);
     EXPECT_EQ(head->getNext(), p4);
-    EXPECT_EQ(p4->getX(), 34);
+    EXPECT_EQ(p4->getX(), 74);
 
     // Pickups follow the same rule.
     partie->addObjet(4, 10, 10, 0, 0);

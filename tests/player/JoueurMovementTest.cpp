@@ -134,15 +134,16 @@ TEST_F(JoueurMovement, PushAtFrameFourteenReachesTheCrateInFront) {
         partie->addCaisse(1, c.crateX, c.crateY);
         Caisse* crate = partie->getCaisseList()->getNext();
         ASSERT_NE(crate, nullptr);
-        // Mark the crate with another direction, so the hero's push shows.
-        const int other = c.direction ^ 1;
-        ASSERT_TRUE(partie->pushCaisse(c.crateX, c.crateY, other));
         place(112, 96, c.direction);
         hero()->setAction(Joueur::Push);
         hero()->setFrame(12);
         hero()->animationStep();  // frame 13: not yet
-        EXPECT_EQ(crate->getPushDirection(), other) << "facing " << c.direction;
-        hero()->animationStep();  // frame 14
+        EXPECT_EQ(crate->getPendingX(), 0) << "facing " << c.direction;
+        EXPECT_EQ(crate->getPendingY(), 0) << "facing " << c.direction;
+        hero()->animationStep();  // frame 14: the crate starts its slide of a tile his way
+        static const int slide[4][2] = {{0, -16}, {0, 16}, {-16, 0}, {16, 0}};
+        EXPECT_EQ(crate->getPendingX(), slide[c.direction][0]) << "facing " << c.direction;
+        EXPECT_EQ(crate->getPendingY(), slide[c.direction][1]) << "facing " << c.direction;
         EXPECT_EQ(crate->getPushDirection(), c.direction) << "facing " << c.direction;
         EXPECT_EQ(hero()->getAction(), Joueur::Stand) << "facing " << c.direction;
     }

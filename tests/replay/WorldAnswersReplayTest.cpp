@@ -895,11 +895,13 @@ TEST(WorldAnswers, AStrokeCutsOneBush) {
     replay::Script s;
     s.loadGame();
     s.at(s.frame, "attack 192 128 32 16 0 1 3");
-    s.wait(2);
+    // The cut leaves fly about the bush for seven frames of 120 ms; the
+    // ground shows once they have gone.
+    s.wait(60);
     s.shot("stroke.png");
     s.state("stroke.json");
     s.hold({"z"}, 2);
-    s.wait(12);
+    s.wait(60);
     s.shot("swing.png");
     s.state("swing.json");
     replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));

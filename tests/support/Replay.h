@@ -139,6 +139,16 @@ public:
         for (int k = 0; k < 4; k++) press();
         return frame;
     }
+    // Puts item `index` (0..11, the menu's grid of 3 columns and 4 rows,
+    // 9..11 the bottles) on the use key through the pause menu, starting
+    // from the first entry, and gives play back once the menu is out.
+    void selectItem(int index) {
+        press();
+        for (int i = 0; i < index % 3; i++) press("right");
+        for (int i = 0; i < index / 3; i++) press("down");
+        press();
+        wait(10);
+    }
     // Shows the whole page of an open text, then closes it.
     void closeText() {
         wait(3);
@@ -206,7 +216,31 @@ struct Run {
         return Json::parse(text, nullptr, false);
     }
     Json frame(int f) const { return state("s" + std::to_string(f) + ".json"); }
+    // The first recorded frame of [from, to) at which sound `id` played, or -1.
+    int soundFrame(int from, int to, int id) const {
+        for (int f = from; f < to; f++) {
+            const Json st = frame(f);
+            if (!st.is_null() && soundIn(st, id)) return f;
+        }
+        return -1;
+    }
 };
+
+// The members of a state's entity list whose `field` is `value` (say the
+// projectiles of one kind), in list order.
+inline std::vector<Json> where(const Json& list, const std::string& field, int value) {
+    std::vector<Json> out;
+    if (!list.is_array()) return out;
+    for (const Json& e : list)
+        if (e.contains(field) && e[field].get<int>() == value) out.push_back(e);
+    return out;
+}
+
+// Options for a run in one of the small test rooms of tests/fixtures/maps
+// (`folder` relative to it, say "items/crates").
+inline std::string fixtureRoom(const std::string& folder) {
+    return std::string("--mute --maps '") + QUELVANE_FIXTURES + "/maps/" + folder + "'";
+}
 
 // Runs the tool from the repository root (or from `workdir`, whose data/
 // the game then reads) with the saves of `dir`/save; `options` adds e.g.

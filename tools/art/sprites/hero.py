@@ -858,8 +858,8 @@ def build_orin_objets(ic):
     for c, liq in liquids.items():
         for m in range(2):
             img.paste(_bottle8(liq, m), (96 + 8 * m, 8 * (c - 1)))
-    # carried objects, kinds 1..6 (bush, bush, stone, pot, skull jar, heavy stone)
-    carried = ["bush", "bush2", "stone", "pot", "jar", "rock"]
+    # carried objects, kinds 1..6, as the tiles they are lifted from show them
+    carried = ["pot_castle", "pot", "stone", "sign", "skull", "rock"]
     raw = D.sprites("carried.txt")
     for k, name in enumerate(carried):
         g = raw[name]

@@ -21,6 +21,8 @@ namespace {
 // panels, so that a window of the chosen size is seen whole.
 const int WindowRoom = 64;
 
+#ifndef QUELVANE_HANDHELD
+
 // Set when the whole shown surface must go to the screen at the next frame
 // (a new mode, an exposed window), not only the picture in its middle.
 bool refreshAll = false;
@@ -97,6 +99,8 @@ void enlarge(SDL_Surface* from, SDL_Surface* to, int ox, int oy, int k) {
         for (int i = 1; i < k; i++) std::memcpy(dst + i * to->pitch, dst, static_cast<size_t>(rowBytes));
     }
 }
+
+#endif
 
 }  // namespace
 

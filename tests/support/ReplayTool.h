@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The replay tool the tests drive: the one built beside them, or the program
-// that QUELVANE_REPLAY_TOOL names when it is set. tools/platform/arm-check.sh
+// that QUELVANE_REPLAY_TOOL names when it is set. tools/platform/arm.sh
 // sets it to tools/platform/replay_pair.py, which runs the ARM build under
 // emulation and checks its every output against the x86 build's.
 //

@@ -91,9 +91,10 @@ bool readScript(const std::string& file, std::vector<ScriptCommand>& commands, s
         } else if (command == "joydown" || command == "joyup") {
             if (!parseInt(rest, 0, 255, c.value)) return fail("a joystick button is a number 0..255");
             c.kind = command == "joydown" ? ScriptCommand::JoyDown : ScriptCommand::JoyUp;
-        } else if (command == "shot" || command == "state") {
+        } else if (command == "shot" || command == "state" || command == "window") {
             if (rest.empty()) return fail("a file name is missing");
-            c.kind = command == "shot" ? ScriptCommand::Shot : ScriptCommand::State;
+            c.kind = command == "shot" ? ScriptCommand::Shot
+                     : command == "state" ? ScriptCommand::State : ScriptCommand::Window;
             c.path = rest[0] == '/' ? rest : folder + rest;
         } else if (command == "spawn") {
             // spawn LIST ARGS: one entity made by the game's own creation

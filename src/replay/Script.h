@@ -5,7 +5,7 @@
 
 // One line of a replay script: "FRAME COMMAND ARGS".
 struct ScriptCommand {
-    enum Kind { KeyDown, KeyUp, JoyDown, JoyUp, Shot, State, Spawn, Attack, Quit };
+    enum Kind { KeyDown, KeyUp, JoyDown, JoyUp, Shot, State, Spawn, Attack, Quit, Window };
     int frame = 0;
     Kind kind = Quit;
     int value = 0;          // key symbol or joystick button

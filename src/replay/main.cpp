@@ -2,7 +2,7 @@
 // quelvane-replay: the game, headless and deterministic, driven by a script.
 //
 //   quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] [--depth 16|32]
-//                   [--timing FRAME] SCRIPT
+//                   [--timing FRAME] [--desktop WxH [--scale N] [--fullscreen]] SCRIPT
 //
 // --save and --maps move the save slots and the map files; --mute runs the
 // game as without an audio device (no mixing thread, no music synthesis),
@@ -11,6 +11,9 @@
 // on standard output, the wall-clock time from start-up to the end of the
 // first frame and the frames per second of the frames from FRAME on (the
 // benchmark's figures; the game's clock still moves 20 ms a frame).
+// --desktop opens the game's own display instead, as on a desktop of that
+// size (the window, F11 and Alt+Return to full screen), whose picture
+// "window FILE.png" writes; the frame then takes the display's format.
 //
 // Runs the game's own start-up, frames and shutdown with a clock that moves
 // exactly 20 ms a frame and never sleeps, a seeded random generator, SDL's
@@ -18,8 +21,8 @@
 // frame is copied to the display from, as a flip does.
 //
 // Script lines: FRAME down KEY, up KEY, joydown N, joyup N, shot FILE.png,
-// state FILE.json, quit, and for tests "spawn LIST ARGS" (enemy TYPE X Y,
-// upper TYPE X Y, pickup KIND X Y INDEX PERSISTENT, npc KIND X Y TEXT,
+// state FILE.json, window FILE.png, quit, and for tests "spawn LIST ARGS"
+// (enemy TYPE X Y, upper TYPE X Y, pickup KIND X Y INDEX PERSISTENT, npc KIND X Y TEXT,
 // crate TYPE X Y, shot KIND X Y VX VY, projectile KIND DIRECTION X Y VALUE),
 // which creates the entity before the frame is played, and "attack X Y W H
 // KIND DAMAGE DIRECTION", the game's area attack made before the frame.
@@ -44,7 +47,8 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] [--depth 16|32] "
-                 "[--timing FRAME] SCRIPT\n");
+                 "[--timing FRAME]\n"
+                 "                       [--desktop WxH [--scale N] [--fullscreen]] SCRIPT\n");
     return 2;
 }
 
@@ -91,6 +95,8 @@ int main(int argc, char** argv) {
     const char* scriptFile = nullptr;
     bool mute = false;
     int depth = 32;
+    int desktopWidth = 0, desktopHeight = 0, scale = 0;
+    bool fullScreen = false;
     int timingFrom = -1;
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
@@ -104,6 +110,15 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--depth") == 0 && i + 1 < argc) {
             depth = std::atoi(argv[++i]);
             if (depth != 16 && depth != 32) return usage();
+        } else if (std::strcmp(argv[i], "--desktop") == 0 && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &desktopWidth, &desktopHeight) != 2 || desktopWidth < 1 ||
+                desktopHeight < 1)
+                return usage();
+        } else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
+            scale = Plateforme::parseScale(argv[++i]);
+            if (scale == 0) return usage();
+        } else if (std::strcmp(argv[i], "--fullscreen") == 0) {
+            fullScreen = true;
         } else if (std::strcmp(argv[i], "--timing") == 0 && i + 1 < argc) {
             timingFrom = std::atoi(argv[++i]);
             if (timingFrom < 0) return usage();
@@ -113,7 +128,7 @@ int main(int argc, char** argv) {
             scriptFile = argv[i];
         }
     }
-    if (!scriptFile) return usage();
+    if (!scriptFile || ((scale || fullScreen) && !desktopWidth)) return usage();
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", mute ? "none" : "dummy", 1);
@@ -126,8 +141,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The drawing surface takes the display's format, so that pictures
-    // converted to the display format match it.
-    SDL_Surface* display = SDL_SetVideoMode(320, 240, depth, 0);
+    // converted to the display format match it; or the game's own display, as
+    // the desktop game opens it, whose frame is the drawing surface.
+    SDL_Surface* display = desktopWidth ? Plateforme::openDisplay(scale, fullScreen, desktopWidth, desktopHeight)
+                                        : SDL_SetVideoMode(320, 240, depth, 0);
     if (!display) {
         std::fprintf(stderr, "quelvane-replay: no dummy video mode: %s\n", SDL_GetError());
         SDL_Quit();
@@ -144,7 +161,8 @@ int main(int argc, char** argv) {
 
     SDL_PixelFormat* fmt = display->format;
     SDL_Surface* screen =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, depth, fmt->Rmask, fmt->Gmask, fmt->Bmask, 0);
+        desktopWidth ? display
+                     : SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, depth, fmt->Rmask, fmt->Gmask, fmt->Bmask, 0);
     SDL_FillRect(screen, nullptr, 0);
 
     int status = 0;
@@ -204,6 +222,10 @@ int main(int argc, char** argv) {
             if (c.kind == ScriptCommand::Shot && !writePng(screen, c.path)) {
                 std::fprintf(stderr, "quelvane-replay: cannot write %s\n", c.path.c_str());
                 status = 1;
+            } else if (c.kind == ScriptCommand::Window && !writePng(Plateforme::shownSurface(), c.path)) {
+                std::fprintf(stderr, "quelvane-replay: cannot write %s%s\n", c.path.c_str(),
+                             desktopWidth ? "" : " (a window needs --desktop)");
+                status = 1;
             } else if (c.kind == ScriptCommand::State && !writeState(*jeu, frame, c.path)) {
                 std::fprintf(stderr, "quelvane-replay: cannot write %s\n", c.path.c_str());
                 status = 1;
@@ -224,7 +246,8 @@ int main(int argc, char** argv) {
                         steady, steadyFrames * 1000.0 / steady);
     }
     delete jeu;
-    SDL_FreeSurface(screen);
+    if (desktopWidth) Plateforme::closeDisplay();
+    else SDL_FreeSurface(screen);
     SDL_Quit();
     return status;
 }

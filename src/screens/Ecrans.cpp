@@ -338,28 +338,72 @@ void Ecrans::drawRecords(SDL_Surface* screen, int row, int column) {
 // ---------------------------------------------------------------------------
 // Help pages
 
-int Ecrans::helpLines(int pageNumber, int swordLevel, int gloves, int monsterBook, const char* lines[7]) {
+namespace {
+
+// The lines of the help pages, in order, each with what the player must own
+// to see it; a control is written {name} (Touches).
+enum HelpNeed { Always, Sword, Gloves, MonsterBook };
+struct HelpLine {
+    int page;
+    HelpNeed need;
+    const char* text;
+};
+const HelpLine HelpTable[] = {
+    {1, Always, "Read / Open / Speak: {action}"},
+    {1, Always, "Confirm / Pass text: {confirm}"},
+    {1, Always, "Move Orin: {move}"},
+    {1, Always, "Run: Hold {run} and {move}"},
+    {1, Sword, "Use sword: {sword}"},
+    {1, Sword, "Spin attack: Hold {sword}"},
+    {1, Always, "Item selection: {confirm}"},
+    {2, Always, "Use selected object: {use}"},
+    {2, Gloves, "Carry without select gloves: {carry}"},
+    {2, Always, "See the map: {map}"},
+    {2, MonsterBook, "See defeated monsters: {monsters}"},
+    {2, Always, "Look around: Hold {look} and {move}"},
+    {2, Always, "Save / Quit: {menu}"},
+    {2, Always, "Quit without saving: {quit}"},
+};
+constexpr int HelpCount = sizeof(HelpTable) / sizeof(HelpTable[0]);
+const char* const HelpFooters[2] = {"Return to the game: {confirm} - Next: {next}",
+                                    "Return to the game: {confirm} - Previous: {previous}"};
+
+// The table with the controls named, worked out once for each set.
+struct HelpTexts {
+    std::string lines[HelpCount];
+    std::string footers[2];
+};
+const HelpTexts& helpTexts(Touches::Set names) {
+    static HelpTexts sets[2];
+    static bool ready[2] = {false, false};
+    const int s = names == Touches::Handheld ? 1 : 0;
+    if (!ready[s]) {
+        for (int i = 0; i < HelpCount; i++) sets[s].lines[i] = Touches::fill(HelpTable[i].text, names);
+        for (int i = 0; i < 2; i++) sets[s].footers[i] = Touches::fill(HelpFooters[i], names);
+        ready[s] = true;
+    }
+    return sets[s];
+}
+
+}  // namespace
+
+int Ecrans::helpLines(int pageNumber, int swordLevel, int gloves, int monsterBook, const char* lines[7],
+                      Touches::Set names) {
+    const HelpTexts& texts = helpTexts(names);
     int count = 0;
-    if (pageNumber == 1) {
-        lines[count++] = "Read / Open / Speak: X";
-        lines[count++] = "Confirm / Pass text: B";
-        lines[count++] = "Move Orin: DPAD";
-        lines[count++] = "Run: Hold R and DPAD";
-        if (swordLevel != 0) {
-            lines[count++] = "Use sword: A";
-            lines[count++] = "Spin attack: Hold A";
-        }
-        lines[count++] = "Item selection: B";
-    } else {
-        lines[count++] = "Use selected object: Y";
-        if (gloves != 0) lines[count++] = "Carry without select gloves: SELECT and DOWN";
-        lines[count++] = "See the map: SELECT and LEFT";
-        if (monsterBook != 0) lines[count++] = "See defeated monsters: SELECT and RIGHT";
-        lines[count++] = "Look around: Hold L and DPAD";
-        lines[count++] = "Save / Quit: MENU";
-        lines[count++] = "Quit without saving: MENU, SELECT, R, L";
+    for (int i = 0; i < HelpCount && count < 7; i++) {
+        const HelpLine& l = HelpTable[i];
+        if (l.page != pageNumber) continue;
+        if ((l.need == Sword && swordLevel == 0) || (l.need == Gloves && gloves == 0) ||
+            (l.need == MonsterBook && monsterBook == 0))
+            continue;
+        lines[count++] = texts.lines[i].c_str();
     }
     return count;
+}
+
+const char* Ecrans::helpFooter(int pageNumber, Touches::Set names) {
+    return helpTexts(names).footers[pageNumber == 1 ? 0 : 1].c_str();
 }
 
 void Ecrans::prepareHelp(int pageNumber) {
@@ -367,7 +411,7 @@ void Ecrans::prepareHelp(int pageNumber) {
     title(pageNumber == 1 ? "HELP 1/2" : "HELP 2/2");
     drawPanel(16, 56, 288, 128);
     drawPanel(16, 200, 288, 32);
-    text(pageNumber == 1 ? "Return to the game: B - Next: RIGHT" : "Return to the game: B - Previous: LEFT", 24, 208);
+    text(helpFooter(pageNumber), 24, 208);
     Joueur* joueur = partie ? partie->getJoueur() : nullptr;
     const char* lines[7];
     int count = helpLines(pageNumber, joueur ? joueur->getSwordLevel() : 0, joueur ? joueur->item(8) : 0,

@@ -3,6 +3,8 @@
 #include <SDL/SDL.h>
 #include <string>
 
+#include "text/Touches.h"
+
 class Partie;
 
 // Every full-screen picture outside the game world: logo, title, story, night,
@@ -95,9 +97,13 @@ public:
         int lineCount = 0;
     };
     static int countObjects(const Bilan& b);
-    // The control lines of a help page (1 or 2) for what the player owns;
-    // returns how many, the k-th shown at y = 64 + 16 k.
-    static int helpLines(int pageNumber, int swordLevel, int gloves, int monsterBook, const char* lines[7]);
+    // The control lines of a help page (1 or 2) for what the player owns,
+    // the controls named as this build (or `names`) names them; returns how
+    // many, the k-th shown at y = 64 + 16 k.
+    static int helpLines(int pageNumber, int swordLevel, int gloves, int monsterBook, const char* lines[7],
+                         Touches::Set names = Touches::Built);
+    // The line at the foot of a help page.
+    static const char* helpFooter(int pageNumber, Touches::Set names = Touches::Built);
     static Resultats computeResults(const Bilan& b);
 
 private:

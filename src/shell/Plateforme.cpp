@@ -31,9 +31,17 @@ int Plateforme::random() {
     return static_cast<int>(randomState >> 1);
 }
 
-int Plateforme::pollEvent(SDL_Event* event) { return SDL_PollEvent(event); }
+// The display's own keys (full screen) never reach the game.
+int Plateforme::pollEvent(SDL_Event* event) {
+    while (SDL_PollEvent(event))
+        if (!displayEvent(*event)) return 1;
+    return 0;
+}
+
 int Plateforme::pushEvent(SDL_Event* event) { return SDL_PushEvent(event); }
+
 int Plateforme::flip(SDL_Surface* screen) {
+    if (screen && screen == frame) return presentFrame() ? 0 : -1;
     if (!headless) return SDL_Flip(screen);
     // Headless the frame is drawn off screen; copying it to the display
     // stands for the flip's copy to the screen memory, so that it is counted.

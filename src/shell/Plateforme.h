@@ -66,7 +66,47 @@ public:
     // part drawn).
     static int blitSurface(SDL_Surface* src, SDL_Rect* srcRect, SDL_Surface* dst, SDL_Rect* dstRect);
 
+    // The display. The game draws one 320 x 240 frame. On a desktop the
+    // window shows it enlarged by a whole factor; full screen it fills the
+    // desktop, enlarged by the largest whole factor that fits and centred on
+    // black; F11 or Alt+Return switches between the two. The handheld build
+    // opens its screen at 320 x 240 and draws straight into it.
+    static const int FrameWidth = 320;
+    static const int FrameHeight = 240;
+    // The largest whole factor by which the frame fits `width` x `height`
+    // (at least 1).
+    static int scaleToFit(int width, int height);
+    // The window's factor on a desktop of that size: the largest that leaves
+    // room for the window's title bar and the desktop's panels.
+    static int windowScale(int desktopWidth, int desktopHeight);
+    // A factor as the player writes it on the command line or in the
+    // environment: a whole number 1..MaxScale; 0 when it is not one.
+    static const int MaxScale = 16;
+    static int parseScale(const char* text);
+    // The desktop's size as the library reports it before any window is
+    // open; 0 x 0 when it cannot tell.
+    static void desktopSize(int& width, int& height);
+    // Opens the display on a desktop of the given size, windowed at `scale`
+    // (0: windowScale) or full screen. Returns the surface the game draws
+    // into for the whole run (320 x 240), null when no video mode could be
+    // set. Picture formats follow it (setScreen is the caller's business).
+    static SDL_Surface* openDisplay(int scale, bool fullScreen, int desktopWidth, int desktopHeight);
+    static void closeDisplay();
+    // Switches between the window and full screen; false when the display
+    // cannot (the handheld, no display open, or the library refused the new
+    // mode, in which case the old one is back).
+    static bool toggleFullScreen();
+    static bool isFullScreen();
+    // The factor the frame is shown at, and the surface that is shown (the
+    // window or the full screen; the frame itself on the handheld).
+    static int shownScale();
+    static SDL_Surface* shownSurface();
+
 private:
+    static bool presentFrame();
+    static bool displayEvent(const SDL_Event& event);
+    static SDL_Surface* setMode(bool fullScreen);
+
     // The format pictures are converted to (null: they stay as read).
     static const SDL_PixelFormat* pictureFormat();
     static bool headless;
@@ -75,4 +115,12 @@ private:
     static bool screenKnown;
     static SDL_PixelFormat screenFormat;
     static Images* images;
+
+    static SDL_Surface* frame;
+    static SDL_Surface* shown;
+    static bool fullScreen;
+    static int windowFactor;
+    static int factor;
+    static int desktopWidth;
+    static int desktopHeight;
 };

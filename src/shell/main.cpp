@@ -5,10 +5,21 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "player/Joueur.h"
 #include "shell/Jeu.h"
+#include "shell/Lancement.h"
 #include "shell/Plateforme.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const Lancement launch = Lancement::read(argc, argv, std::getenv("QUELVANE_SCALE"));
+    if (launch.help || !launch.error.empty()) {
+        if (!launch.error.empty()) std::fprintf(stderr, "quelvane: %s\n", launch.error.c_str());
+        std::fputs(Lancement::usage(), launch.help ? stdout : stderr);
+        return launch.help ? 0 : 2;
+    }
+    if (!launch.warning.empty()) std::fprintf(stderr, "quelvane: %s\n", launch.warning.c_str());
+    if (!launch.saveDirectory.empty()) Joueur::setSaveDirectory(launch.saveDirectory);
+
     unsigned int seed = static_cast<unsigned int>(std::time(nullptr));
     std::srand(seed);
     Plateforme::seedRandom(seed);
@@ -27,7 +38,11 @@ int main(int, char**) {
     }
     SDL_ShowCursor(SDL_DISABLE);
 
-    SDL_Surface* screen = SDL_SetVideoMode(320, 240, 0, 0);
+    // The game draws 320 x 240; the display shows it as large as the desktop
+    // allows (the handheld's screen is that size).
+    int desktopWidth = 0, desktopHeight = 0;
+    Plateforme::desktopSize(desktopWidth, desktopHeight);
+    SDL_Surface* screen = Plateforme::openDisplay(launch.scale, launch.fullScreen, desktopWidth, desktopHeight);
     if (!screen) {
         std::fprintf(stderr, "Quelvane: could not open a 320x240 window: %s\n", SDL_GetError());
         std::exit(1);
@@ -52,6 +67,7 @@ int main(int, char**) {
     }
 
     delete jeu;
+    Plateforme::closeDisplay();
     SDL_ShowCursor(SDL_ENABLE);
     SDL_Quit();
     std::exit(0);

@@ -5,7 +5,9 @@
 
 // Every text of the game. `*` breaks a line (`**` leaves an empty one). The
 // questions are laid out for the 47-character lines of the standard box: the
-// answer under the cursor is in capitals followed by " ?".
+// answer under the cursor is in capitals followed by " ?". A control is
+// written {sword}, {map}, ...: the build's keyboard key or handheld button
+// takes its place (Touches).
 //
 // The signposts (ids 11 to 26 and 43 to 52, 54 to 58) are listed with the
 // place each one is written for in content/texts/README.md.
@@ -28,7 +30,7 @@ struct Entry {
 const Entry Fixed[] = {
     // Treasures of the home and the forest.
     {1, "You find a shield!!!*It will guard you from the front. Your defense rises.", nullptr, 0},
-    {2, "You find a sword!!!*Press A to swing it, and hold A to charge a spin attack.", nullptr, 0},
+    {2, "You find a sword!!!*Press {sword} to swing it, and hold {sword} to charge a spin attack.", nullptr, 0},
 
     // Signposts of the forest around Orin's home, the plains, the lake and
     // the mountains.
@@ -92,7 +94,7 @@ const Entry Fixed[] = {
     {66, "The chief has been waiting for someone like you. Go and see him!", nullptr, 0},
 
     // Dungeon finds.
-    {67, "You find the map of the temple!!!*Press SELECT and LEFT to see it.", nullptr, 0},
+    {67, "You find the map of the temple!!!*Press {map} to see it.", nullptr, 0},
     {68, "You find the compass!!!*Chests and the master of the temple now show on the map.", nullptr, 0},
     {69, "You find the boss key!!!*It opens the great door of this temple.", nullptr, 0},
     {70, "You find a small key!!!*It opens one locked door of this temple.", nullptr, 0},
@@ -210,7 +212,7 @@ const Entry Fixed[] = {
     {190, "Since Drevan came, new kinds have appeared everywhere. There are 46 kinds, and I have seen only drawings of most.", nullptr, 191},
     {191, "You carry a sword... You could help me! Every kind of monster you defeat, I want to know about.", nullptr, 192},
     {192, "Take this book. It writes down each kind of monster you defeat, all by itself. Don't ask me how.", nullptr, 193},
-    {193, "Press SELECT and RIGHT to read it.", nullptr, 194},
+    {193, "Press {monsters} to read it.", nullptr, 194},
     {194, "For every seven new kinds you defeat, come and see me. I will give you a piece of heart.", nullptr, 195},
     {195, "You get the monster book!!!", nullptr, 0},
     {203, "Well done! Seven more kinds for my notes. Here is your reward!", nullptr, 0},
@@ -255,7 +257,7 @@ const Entry Fixed[] = {
     {234, "I am Imara, princess of Vastra. I speak to you through the last light of the relic. Drevan's men are hunting me, and I cannot hide much longer...", nullptr, 235},
     {235, "Take the shield in your house and find the sword in the forest. Then go west, to the chief of Brenhollow. Please... hurry...", nullptr, 0},
 
-    {236, "HELP: Press SELECT and UP to consult help.", nullptr, 0},
+    {236, "HELP: Press {help} to consult help.", nullptr, 0},
 };
 
 const int FixedCount = sizeof(Fixed) / sizeof(Fixed[0]);
@@ -371,7 +373,9 @@ bool Textes::exists(int id) {
     return findFixed(id) != nullptr;
 }
 
-Textes::Texte Textes::lookup(int id, const Contexte& c) {
+Textes::Texte Textes::lookup(int id, const Contexte& c) { return lookup(id, c, Touches::Built); }
+
+Textes::Texte Textes::lookup(int id, const Contexte& c, Touches::Set names) {
     Texte t;
     // A redirect lands on an id that may redirect no further; a handful of
     // hops is all the table ever needs.
@@ -440,8 +444,8 @@ Textes::Texte Textes::lookup(int id, const Contexte& c) {
     }
 
     if (const Entry* e = findFixed(id)) {
-        t.page = e->page;
-        if (e->rest) t.rest = e->rest;
+        t.page = Touches::fill(e->page, names);
+        if (e->rest) t.rest = Touches::fill(e->rest, names);
         t.nextId = e->next;
     }
     return t;

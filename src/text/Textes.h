@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "text/Touches.h"
+
 // The table of every text of the game, keyed by text id (1..236).
 // An entry sets the page, and may add a second page, a follow-up id, a number,
 // or switch to another id according to the hero's state. The lookup reads the
@@ -35,9 +37,11 @@ public:
         int nextId = 0;
     };
 
-    // The lookup: the text shown for `id` in the given state. An id without
-    // an entry gives an empty page.
+    // The lookup: the text shown for `id` in the given state, controls named
+    // as this build names them (or as `names` does). An id without an entry
+    // gives an empty page.
     static Texte lookup(int id, const Contexte& c);
+    static Texte lookup(int id, const Contexte& c, Touches::Set names);
     // Whether `id` has an entry in the table.
     static bool exists(int id);
     // The box a text opens in: the standard box, the story box (228..232) or

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -260,25 +261,51 @@ TEST(EcransResults, UltimateRankReplacesTheCompletionRank) {
 }
 
 TEST(EcransHelp, LinesFollowWhatThePlayerOwns) {
-    struct { int page, sword, gloves, book; int count; const char* last; } cases[] = {
-        {1, 0, 0, 0, 5, "Item selection: B"},
-        {1, 1, 0, 0, 7, "Item selection: B"},
-        {2, 0, 0, 0, 5, "Quit without saving: MENU, SELECT, R, L"},
-        {2, 0, 1, 1, 7, "Quit without saving: MENU, SELECT, R, L"},
+    // The handheld's lines, and the keyboard's, which name the keys instead.
+    struct { int page, sword, gloves, book; int count; const char* handheld; const char* keyboard; } cases[] = {
+        {1, 0, 0, 0, 5, "Item selection: B", "Item selection: ENTER"},
+        {1, 1, 0, 0, 7, "Item selection: B", "Item selection: ENTER"},
+        {2, 0, 0, 0, 5, "Quit without saving: MENU, SELECT, R, L", "Quit without saving: ALT and F4"},
+        {2, 0, 1, 1, 7, "Quit without saving: MENU, SELECT, R, L", "Quit without saving: ALT and F4"},
     };
     for (auto& c : cases) {
-        const char* lines[7] = {};
-        int n = Ecrans::helpLines(c.page, c.sword, c.gloves, c.book, lines);
-        ASSERT_EQ(c.count, n) << c.page << c.sword << c.gloves;
-        EXPECT_STREQ(c.last, lines[n - 1]);
+        for (Touches::Set set : {Touches::Handheld, Touches::Keyboard}) {
+            const char* lines[7] = {};
+            int n = Ecrans::helpLines(c.page, c.sword, c.gloves, c.book, lines, set);
+            ASSERT_EQ(c.count, n) << c.page << c.sword << c.gloves;
+            EXPECT_STREQ(set == Touches::Handheld ? c.handheld : c.keyboard, lines[n - 1]);
+        }
     }
     const char* lines[7] = {};
-    Ecrans::helpLines(1, 1, 0, 0, lines);
+    Ecrans::helpLines(1, 1, 0, 0, lines, Touches::Handheld);
     EXPECT_STREQ("Use sword: A", lines[4]);
     EXPECT_STREQ("Spin attack: Hold A", lines[5]);
-    Ecrans::helpLines(2, 0, 0, 1, lines);
+    Ecrans::helpLines(1, 1, 0, 0, lines, Touches::Keyboard);
+    EXPECT_STREQ("Read / Open / Speak: SPACE", lines[0]);
+    EXPECT_STREQ("Run: Hold SHIFT and ARROWS", lines[3]);
+    EXPECT_STREQ("Spin attack: Hold Z", lines[5]);
+    Ecrans::helpLines(2, 0, 0, 1, lines, Touches::Handheld);
     EXPECT_STREQ("See the map: SELECT and LEFT", lines[1]);
     EXPECT_STREQ("See defeated monsters: SELECT and RIGHT", lines[2]);
+    Ecrans::helpLines(2, 0, 1, 1, lines, Touches::Keyboard);
+    EXPECT_STREQ("Carry without select gloves: C", lines[1]);
+    EXPECT_STREQ("Look around: Hold CTRL and ARROWS", lines[4]);
+    EXPECT_STREQ("Return to the game: B - Next: RIGHT", Ecrans::helpFooter(1, Touches::Handheld));
+    EXPECT_STREQ("Return to the game: ENTER - Previous: LEFT", Ecrans::helpFooter(2, Touches::Keyboard));
+}
+
+// Every line of either set stays inside the page's panels (x 16 to 304, text
+// from x 24, 6 pixels a character).
+TEST(EcransHelp, EveryLineFitsItsPanelWithEitherSet) {
+    for (Touches::Set set : {Touches::Handheld, Touches::Keyboard}) {
+        for (int page = 1; page <= 2; page++) {
+            const char* lines[7] = {};
+            int n = Ecrans::helpLines(page, 1, 1, 1, lines, set);
+            ASSERT_EQ(7, n);
+            for (int k = 0; k < n; k++) EXPECT_LE(24 + 6 * (int)std::strlen(lines[k]), 304 - 8) << lines[k];
+            EXPECT_LE(24 + 6 * (int)std::strlen(Ecrans::helpFooter(page, set)), 304 - 8) << page;
+        }
+    }
 }
 
 namespace {

@@ -122,6 +122,9 @@ public:
     // A state file or a screenshot of the frame just played.
     void state(const std::string& name) { at(frame - 1, "state " + name); }
     void shot(const std::string& name) { at(frame - 1, "shot " + name); }
+    // The picture the display shows (the window or the full screen; the run
+    // needs --desktop).
+    void window(const std::string& name) { at(frame - 1, "window " + name); }
     // A state file of every frame from here for n frames, named s<frame>.json
     // (read them with Run::frame).
     void record(int n) {

@@ -92,14 +92,16 @@ TEST(Textes, EveryIdOfTheTableHasItsText) {
     }
 }
 
-// Every text in its box, in several states: nothing spills out of the box,
-// no word is so long it has to be cut, every character is one the font draws,
-// and a question and its answers stay together on one page.
+// Every text in its box, in several states and with the controls named by
+// either build: nothing spills out of the box, no word is so long it has to
+// be cut, every character is one the font draws, and a question and its
+// answers stay together on one page.
 TEST(Textes, EveryTextFitsItsBox) {
+    for (Touches::Set names : {Touches::Keyboard, Touches::Handheld})
     for (const Textes::Contexte& state : someStates()) {
         for (int id = 1; id <= Textes::LastId; id++) {
             if (!Textes::exists(id)) continue;
-            Textes::Texte t = Textes::lookup(id, state);
+            Textes::Texte t = Textes::lookup(id, state, names);
             int x, y, w, h;
             bool framed;
             Textes::boxFor(t.id, x, y, w, h, framed);
@@ -187,7 +189,8 @@ TEST(Textes, QuotedTextsStandExactly) {
     EXPECT_EQ("                    Level 1:**                  Forest Temple", Textes::lookup(206, c).page);
     EXPECT_EQ("                  Last Level:**                 Vastra Castle", Textes::lookup(214, c).page);
     EXPECT_EQ("@+@+@+@+@+@+@@@+*@=++=@=+@=+@=+=@*+@+@+@+=+=", Textes::lookup(36, c).page);
-    EXPECT_EQ("HELP: Press SELECT and UP to consult help.", Textes::lookup(236, c).page);
+    EXPECT_EQ("HELP: Press SELECT and UP to consult help.", Textes::lookup(236, c, Touches::Handheld).page);
+    EXPECT_EQ("HELP: Press F1 to consult help.", Textes::lookup(236, c, Touches::Keyboard).page);
     EXPECT_EQ("...", Textes::lookup(101, c).page);
     EXPECT_EQ("Sorry, you don't have enough coins", Textes::lookup(29, c).page.substr(0, 34));
 }

@@ -307,7 +307,7 @@ TEST(MapValidation, MapFormatRules) {
 // Run from a folder without the built maps, the validator says so and fails,
 // instead of reporting the walk of an empty world as map faults.
 TEST(MapValidation, ValidatorWithoutMapsSaysSoAndFails) {
-    std::string tool = QUELVANE_REPLAY;
+    std::string tool = QUELVANE_BUILT_REPLAY;
     tool = tool.substr(0, tool.rfind('/') + 1) + "quelvane-validate";
     ASSERT_TRUE(std::ifstream(tool).good()) << tool << " is not built";
     const std::string cmd = "cd /tmp && '" + tool + "' --data /nonexistent-quelvane-data 2>&1";

@@ -77,7 +77,7 @@ void Terrain::readPictures() { Plateforme::picture(FloorLabelFile, true); }
 
 Terrain::Terrain(Partie* p)
     : width(0), height(0), upperCount(0), animFrame(0), partie(p), scrollDX(0), scrollDY(0), irisStep(0),
-      floorTimer(0), loading(true), roomLeft(0), roomTop(0), roomRight(0), roomBottom(0),
+      floorTimer(0), refusedZone(0), loading(true), roomLeft(0), roomTop(0), roomRight(0), roomBottom(0),
       grids(static_cast<Grids*>(std::calloc(1, sizeof(Grids)))), tiles(nullptr), walls(nullptr), upperTiles(nullptr),
       infos(nullptr), coveredColumns(0), coveredRows(0), mapText(nullptr), mapTextCapacity(0), motifs(nullptr), ownsMotifs(false),
       transitionSurface(nullptr), floorImage(nullptr), ownsFloorImage(false), lastAnimTick(0),

@@ -140,6 +140,9 @@ private:
     int scrollDX, scrollDY;
     int irisStep;
     int floorTimer;
+    // The zone whose missing map was last reported, so that a hero standing
+    // on its door is told once and the map folder is not searched every frame.
+    mutable int refusedZone;
     bool loading;
     int roomLeft, roomTop, roomRight, roomBottom;
     // The four grids, one block allocated zeroed with the world: a map

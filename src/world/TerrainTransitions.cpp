@@ -21,22 +21,14 @@ bool hasRoomsZone(int zone) { return (zone >= 12 && zone <= 20) || (zone >= 22 &
 
 }  // namespace
 
-namespace {
-
-// The zone whose missing map was last reported, so that a hero standing on
-// its door is told once, not every frame.
-int refusedZone = 0;
-
-}  // namespace
-
 bool Terrain::refuseZone(int zone) const {
+    if (zone == refusedZone && zone != partie->getZone()) return true;
     if (zone == partie->getZone() || mapExists(zone)) {
         refusedZone = 0;
         return false;
     }
-    if (refusedZone != zone)
-        std::fprintf(stderr, "Quelvane: no way into zone %d: its map %s is missing\n", zone,
-                     mapFileName(zone).c_str());
+    std::fprintf(stderr, "Quelvane: no way into zone %d: its map %s is missing\n", zone,
+                 mapFileName(zone).c_str());
     refusedZone = zone;
     return true;
 }

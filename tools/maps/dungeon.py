@@ -33,6 +33,15 @@ carpet X Y H; wall X Y W H (an inner wall block with its face); tile X Y NAME;
 sign X Y TEXT; spot X Y WHAT (a place the zone content fills, for the rows);
 keydrop X Y WHAT (enemies of this room drop a small key).
 
+Architecture and furnishing: rug|basin X Y W H (a rug; the place's still
+water); pave X Y W H (slabs of the walls' stone); dais X Y W H [steps DX N] (a platform whose last row is its face,
+climbed by N steps from column X + DX); bridge X Y W H (over the pit, water
+or lava laid there, along its longer side); brazier X Y; rail X Y W (a
+balustrade); pillars X Y W H DX DY (a grid of pillars); face X NAME (the
+north face of the screen at column X: pier, niche, banner, vines, ...);
+tall X Y NAME (NAME_top over NAME_bottom: statue_tall, sarcophagus, ...);
+wide X Y NAME (NAME_l beside NAME_r); fill X Y W H NAME.
+
 The map screen's data: floor F C0 C1 R0 R1 (rooms whose top-left screen lies
 in these columns and rows are on floor F, the first rule that holds wins,
 else floor 0); plan F A B U V (where the plan of floor F is drawn); dot X Y F
@@ -141,6 +150,10 @@ class Plan:
                 self.marks.append((k, int(a[0]), int(a[1]), " ".join(a[3:]) or "-", int(a[2])))
             elif k == "in":
                 self.origin = (int(a[0]), int(a[1]))
+            elif k == "face":
+                # face X NAME: the north face of the current screen dressed at column X
+                ox, oy = self.origin
+                self.features.append((k, 20 * ox + int(a[0]), 15 * oy + 1, a[1:], n))
             else:
                 ox, oy = self.origin
                 self.features.append((k, 20 * ox + int(a[0]), 15 * oy + int(a[1]), a[2:], n))
@@ -157,6 +170,8 @@ class Builder:
         self.W, self.H = W, H
         self.z = Zone(plan.zone, 20 * W, 15 * H)
         self.rows = []
+        self.line = None  # the plan's line being laid, while features go down
+        self.soft = False
         self.room_of = {}
         for (c, r, rw, rh, name, drawn) in plan.rooms:
             for i in range(rw):
@@ -198,9 +213,18 @@ class Builder:
     def has(self, name):
         return self.cat.has(self.th + "_" + name) or self.cat.has(name)
 
+    KEEP = ("door", "stairs_up", "stairs_down")
+
     def put(self, x, y, name_or_id, upper=None):
         if not (0 <= x < self.z.w and 0 <= y < self.z.h):
             raise SystemExit("%s: tile (%d, %d) outside the map" % (self.p.path, x, y))
+        if self.line is not None:
+            old = self.z.ground[x][y]
+            if self.cat.role.get(old) in self.KEEP or old == 303:
+                if self.soft:
+                    return  # a rug or a paving goes round what stands on it
+                raise SystemExit("%s:%d: tile (%d, %d) would cover the %s there" %
+                                 (self.p.path, self.line, x, y, self.cat.name.get(old, "chest")))
         self.z.ground[x][y] = name_or_id if isinstance(name_or_id, int) else self.id(name_or_id)
         if upper is not None:
             self.z.upper[x][y] = upper if isinstance(upper, int) else self.id(upper)
@@ -222,7 +246,10 @@ class Builder:
         for d in self.p.doors:
             self.door(d)
         for f in self.p.features:
+            self.line = f[4]
+            self.soft = f[0] in ("pave", "rug", "moss", "sand")
             self.feature(*f)
+        self.line = None
         self.furnish()
         self.dress()
         return z
@@ -319,6 +346,7 @@ class Builder:
         faces = {self.cat.id(n) for n in (self.th + "_wall_n_face", self.th + "_wall_n_face_b") if self.cat.has(n)}
         special = self.FACES.get(self.th)
         flame = self.cat.id("wall_flame") if self.th != "cave" else None
+        pier = self.cat.id(self.th + "_wall_n_pier") if self.has("wall_n_pier") else None
         for (c, r, rw, rh, name, drawn) in self.p.rooms:
             x0, y0, w, h = drawn if drawn else (20 * c, 15 * r, 20 * rw, 15 * rh)
             y = y0 + 1
@@ -327,6 +355,10 @@ class Builder:
                     continue
                 if flame is not None and (x - x0) % 20 in (4, 15) and self.z.ground[x][y + 1] in self.floorish():
                     self.z.upper[x][y] = flame
+                elif pier is not None and (x - x0) % 20 in (7, 12) and self.z.ground[x][y + 1] in self.floorish():
+                    self.z.ground[x][y] = pier
+                    if self.z.ground[x][y - 1] == self.cat.id(self.th + "_wall_n_upper"):
+                        self.z.ground[x][y - 1] = self.cat.id(self.th + "_wall_n_pier_top")
                 elif special and ihash(self.p.zone, x, y, "face") % 6 == 0:
                     self.z.ground[x][y] = self.cat.id(special)
 
@@ -346,6 +378,16 @@ class Builder:
         for y in range(y0 + 2, y1 - 1):
             self.put(x0 + 1, y, "wall_w_inner")
             self.put(x1 - 1, y, "wall_e_inner")
+        if self.has("wall_n_upper"):
+            for x in range(x0 + 2, x1 - 1):
+                self.put(x, y0, "wall_n_upper")
+            self.put(x0 + 1, y0, "corner_nw_upper")
+            self.put(x1 - 1, y0, "corner_ne_upper")
+        if self.has("corner_nw"):
+            self.put(x0 + 1, y0 + 1, "corner_nw")
+            self.put(x1 - 1, y0 + 1, "corner_ne")
+            self.put(x0 + 1, y1 - 1, "corner_sw")
+            self.put(x1 - 1, y1 - 1, "corner_se")
         for x in range(x0 + 2, x1 - 1):
             for y in range(y0 + 2, y1 - 1):
                 if x == x0 + 2 and y == y0 + 2:
@@ -536,6 +578,48 @@ class Builder:
             for xx in range(x, x + w):
                 for yy in range(y, y + h):
                     self.put(xx, yy, "wall_n_face" if yy == y + h - 1 else "wall_top")
+        elif k == "pave":
+            for xx in range(x, x + int(a[0])):
+                for yy in range(y, y + int(a[1])):
+                    self.put(xx, yy, "paving")
+        elif k == "rug":
+            self.area("rug", x, y, int(a[0]), int(a[1]))
+        elif k == "basin":
+            self.area("basin", x, y, int(a[0]), int(a[1]))
+        elif k == "dais":
+            self.dais(x, y, int(a[0]), int(a[1]), a[2:], fail)
+        elif k == "bridge":
+            self.bridge(x, y, int(a[0]), int(a[1]))
+        elif k == "brazier":
+            self.put(x, y, "brazier", "wall_flame")
+        elif k == "rail":
+            w = int(a[0])
+            for xx in range(x, x + w):
+                self.put(xx, y, "rail_w" if xx == x else "rail_e" if xx == x + w - 1 else "rail")
+        elif k == "pillars":
+            # pillars X Y W H DX DY: a grid of pillars every DX tiles across, DY down
+            w, h, dx, dy = (int(v) for v in a[:4])
+            for xx in range(x, x + w, dx):
+                for yy in range(y, y + h, dy):
+                    self.put(xx, yy, "pillar_top")
+                    self.put(xx, yy + 1, "pillar_face")
+        elif k == "face":
+            if self.cat.name.get(self.z.ground[x][y], "") not in (self.th + "_wall_n_face", self.th + "_wall_n_face_b"):
+                fail("face %s at column %d: no plain north face there" % (a[0], x % 20))
+            self.put(x, y, "wall_n_" + a[0])
+            if a[0] == "pier" and self.has("wall_n_pier_top"):
+                self.put(x, y - 1, "wall_n_pier_top")
+        elif k == "tall":
+            self.put(x, y, a[0] + "_top")
+            self.put(x, y + 1, a[0] + "_bottom")
+        elif k == "wide":
+            self.put(x, y, a[0] + "_l")
+            self.put(x + 1, y, a[0] + "_r")
+        elif k == "fill":
+            w, h = int(a[0]), int(a[1])
+            for xx in range(x, x + w):
+                for yy in range(y, y + h):
+                    self.put(xx, yy, a[2])
         elif k == "tile":
             self.put(x, y, int(a[0]) if a[0].isdigit() else a[0])
             if len(a) > 1:
@@ -556,12 +640,44 @@ class Builder:
         else:
             fail("unknown feature %s" % k)
 
+    def dais(self, x, y, w, h, rest, fail):
+        """A platform w x h: rims round its top, its south face in the last
+        row with steps up (steps DX N: N steps from column x + DX)."""
+        if w < 3 or h < 2:
+            fail("a dais is at least 3 x 2 tiles")
+        sx, sn = ((w - 1) // 2, 1) if w % 2 else (w // 2 - 1, 2)
+        if rest and rest[0] == "steps":
+            sx, sn = int(rest[1]), int(rest[2]) if len(rest) > 2 else 1
+        for xx in range(x, x + w):
+            for yy in range(y, y + h):
+                col = "w" if xx == x else "e" if xx == x + w - 1 else ""
+                if yy == y + h - 1:
+                    part = "steps" if x + sx <= xx < x + sx + sn else ("s" + col if col else "s")
+                elif yy == y:
+                    part = "n" + col if col else "n"
+                else:
+                    part = col or "c"
+                self.put(xx, yy, "dais_" + part)
+
+    def bridge(self, x, y, w, h):
+        """A bridge over the pit, water or lava laid there: running north and
+        south when it is taller than wide, else east and west."""
+        for xx in range(x, x + w):
+            for yy in range(y, y + h):
+                if h >= w:
+                    part = "v_n" if yy == y else "v_s" if yy == y + h - 1 else "v"
+                else:
+                    part = "h_w" if xx == x else "h_e" if xx == x + w - 1 else "h"
+                self.put(xx, yy, "bridge_" + part)
+
     def area(self, k, x, y, w, h):
         """A rectangle of a bordered surface: corners and edges from the
         theme's pieces (pit_nw, water_n, ...), centre pieces inside."""
         word = {"pit": "pit", "water": "water", "lava": "lava", "ice": "ice", "sand": "sand", "moss": "moss",
-                "pool": "pool"}[k]
+                "pool": "pool", "rug": "rug", "basin": "basin"}[k]
         prefix = {"water": "d2_water", "lava": "d6_lava", "ice": "d7_ice", "pool": "cave_pool"}.get(k)
+        if k == "basin":
+            prefix = {"d2": "d2_water", "cave": "cave_pool"}.get(self.th, self.th + "_basin")
         for xx in range(x, x + w):
             for yy in range(y, y + h):
                 n, s, wv, e = yy == y, yy == y + h - 1, xx == x, xx == x + w - 1

@@ -56,7 +56,8 @@ void play(const replay::SaveRecord& save, const std::vector<std::pair<std::strin
     }
     s.wait(80);  // the last iris or scroll ends
     for (int f = first; f < s.frame; f += 4) s.at(f, "state s" + std::to_string(f) + ".json");
-    replay::Run r = replay::run(dir, s);
+    // The temples' guards are left out: the way through is what counts here.
+    replay::Run r = replay::run(dir, s, "--mute --no-enemies");
     ASSERT_TRUE(r.ok()) << r.err;
     size_t next = 0;
     std::string seen;

@@ -49,13 +49,17 @@ WHAT and bossmark X Y F (the compass marks, in screen pixels).
 """
 import argparse
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from mapslib import Catalogue, MAPS_DIR, Zone, write_tmx  # noqa: E402
+from mapslib import ROOT, Catalogue, MAPS_DIR, Zone, write_tmx  # noqa: E402
+import zonecontent  # noqa: E402
 
+PLACED = ("enemy", "upperenemy", "pickup", "npc", "crate", "toggle")
 PLANS = os.path.join(MAPS_DIR, "dungeons")
+ZONE_SOURCES = os.path.join(ROOT, "src", "world", "zones")
 ROWS = os.path.join(MAPS_DIR, "dungeon-rows.tsv")
 TEMPLATES = os.path.join(MAPS_DIR, "door-templates.tsv")
 ZONES = list(range(12, 21)) + list(range(22, 28))
@@ -94,12 +98,41 @@ class Plan:
         self.floor_rules = []  # (floor, c0, c1, r0, r1): the first that holds a room's top-left screen
         self.plans = {}        # floor -> (a, b, u, v): where the map screen draws the floor's plan
         self.marks = []        # (kind, x, y, what, floor): compass dots and boss marks of the map screen
+        self.placed = []       # (table, kind, x, y, args, guards, line): what the zone content places
+        self.code = []         # (table, text): rows of the zone content written as they are
+        self.templates_of = 0  # the zone whose door templates this one shares
         with open(path, encoding="utf-8") as f:
             for n, raw in enumerate(f, 1):
                 line = raw.split("#", 1)[0].strip()
                 if not line:
                     continue
                 self.line(line, n)
+
+    def place(self, k, a, line, n):
+        """enemy|upperenemy TYPE POS, pickup KIND POS INDEX PERSISTENT, npc KIND
+        POS TEXT, crate TYPE POS, toggle; each may end with `when GUARD [GUARD]`.
+        POS is a tile X Y of the current screen or @PX,PY in world pixels."""
+        guards = []
+        if "when" in line.split():
+            head, tail = line.split(" when ", 1)
+            guards = re.findall(r"[A-Za-z]+\([^()]*\)", tail)
+            if not guards:
+                self.fail(n, "cannot read the guards %r" % tail)
+            a = head.split()[1:]
+        args = []
+        if k == "toggle":
+            x = y = 0
+        else:
+            args.append(int(a[0]))
+            if a[1].startswith("@"):
+                x, y = (int(v) for v in a[1][1:].split(","))
+                rest = a[2:]
+            else:
+                ox, oy = self.origin
+                x, y = 16 * (20 * ox + int(a[1])), 16 * (15 * oy + int(a[2]))
+                rest = a[3:]
+            args.extend(int(v) for v in rest)
+        self.placed.append((k, x, y, args, guards, n))
 
     def fail(self, n, msg):
         raise SystemExit("%s:%d: %s" % (self.path, n, msg))
@@ -136,6 +169,9 @@ class Plan:
                     if a[i] == "from":
                         d["from"] = (int(a[i + 1]), int(a[i + 2]))
                         i += 3
+                    elif a[i] == "left":
+                        d["left"] = int(a[i + 1])
+                        i += 2
                     elif a[i] in ("at", "flag", "by"):
                         d[a[i]] = a[i + 1] if a[i] == "by" else int(a[i + 1])
                         i += 2
@@ -150,6 +186,12 @@ class Plan:
                 self.marks.append((k, int(a[0]), int(a[1]), " ".join(a[3:]) or "-", int(a[2])))
             elif k == "in":
                 self.origin = (int(a[0]), int(a[1]))
+            elif k == "templates_of":
+                self.templates_of = int(a[0])
+            elif k == "code":
+                self.code.append((a[0], line.split(None, 2)[2]))
+            elif k in PLACED:
+                self.place(k, a, line, n)
             elif k == "face":
                 # face X NAME: the north face of the current screen dressed at column X
                 ox, oy = self.origin
@@ -172,6 +214,7 @@ class Builder:
         self.rows = []
         self.line = None  # the plan's line being laid, while features go down
         self.soft = False
+        self.leaving = {}  # doors of cleared rooms that open with enemies left: anchor -> how many
         self.room_of = {}
         for (c, r, rw, rh, name, drawn) in plan.rooms:
             for i in range(rw):
@@ -185,6 +228,46 @@ class Builder:
             if c0 <= c <= c1 and r0 <= r <= r1:
                 return f
         return 0
+
+    def room_name_at(self, x, y):
+        c, r = x // 320, y // 240
+        rm = self.room_of.get((c, r))
+        if rm and rm[5]:
+            for other in self.p.rooms:
+                if other[5] and 16 * other[5][0] <= x < 16 * (other[5][0] + other[5][2]) and \
+                        16 * other[5][1] <= y < 16 * (other[5][1] + other[5][3]):
+                    return other[4]
+        return rm[4] if rm else None
+
+    def finish_content(self):
+        """The placements as rows of the zone content: (table, text, comment)."""
+        self.content = []
+        self.code = list(self.p.code)
+        for (k, x, y, args, guards, n) in self.p.placed:
+            g = "".join(", " + v for v in guards)
+            where = self.room_name_at(x, y) if k != "toggle" else "-"
+            if where is None:
+                raise SystemExit("%s:%d: %s at (%d, %d) stands in no room" % (self.p.path, n, k, x, y))
+            if k in ("enemy", "upperenemy"):
+                fn = "enemy" if k == "enemy" else "upperEnemy"
+                text = "%s(%d, %d, %d%s)" % (fn, args[0], x, y, g)
+                table = "placements"
+            elif k == "pickup":
+                idx = args[1] if len(args) > 1 else 0
+                per = args[2] if len(args) > 2 else 0
+                text = "pickup(%d, %d, %d, %d, %d%s)" % (args[0], x, y, idx, per, g)
+                table = "placements"
+            elif k == "npc":
+                text = "npc(%d, %d, %d, %d%s)" % (args[0], x, y, args[1], g)
+                table = "people"
+            elif k == "crate":
+                text = "crate(%d, %d, %d%s)" % (args[0], x, y, g)
+                table = "placements"
+            else:
+                text = "blockToggle(%s)" % ", ".join(guards)
+                table = "placements"
+                where = None
+            self.content.append((table, text, where))
 
     def layout_rows(self):
         """The rooms with their floors, the plan placements and the map screen's marks."""
@@ -250,9 +333,35 @@ class Builder:
             self.soft = f[0] in ("pave", "rug", "moss", "sand")
             self.feature(*f)
         self.line = None
+        self.check_doorways()
         self.furnish()
         self.dress()
         return z
+
+    def walkable(self, x, y):
+        """Every cell of tile (x, y) is floor, ice or water the hero may swim."""
+        t = self.z.ground[x][y]
+        if 30 <= t <= 39 or t in (1761, 1345, 1346, 1347, 1348, 2416, 2327, 2367):
+            return True  # what the hero lifts, pounds, strikes down or opens with a key
+        cells = [self.z.override[2 * x + (q & 1)][2 * y + (q >> 1)] for q in range(4)]
+        return all((c if c is not None else d) in (0, 12, 13) for c, d in zip(cells, self.cat.pass_of(t)))
+
+    def check_doorways(self):
+        """The two tiles before every door, on both sides, are left open."""
+        for r in self.rows:
+            if r[0] != "door":
+                continue
+            tx, ty, kind = r[1], r[2], r[3]
+            if kind in (0, 4):
+                spots = [(tx + i, ty + j) for i in (0, 1) for j in (2, 3, -3, -4)]
+            elif kind == 1:
+                spots = [(tx + i, ty) for i in (-3, -4, 2, 3)]
+            else:
+                spots = [(tx + i, ty + j) for i in (-3, -4, 2, 3) for j in (-1, 0)]
+            for (x, y) in spots:
+                if not self.walkable(x, y):
+                    raise SystemExit("%s: the way to the %s door at tile (%d, %d) is shut at tile (%d, %d): %s" %
+                                     (self.p.path, r[4], tx, ty, x, y, self.cat.name.get(self.z.ground[x][y])))
 
     # Pieces of architecture for the screens that the plan leaves bare: in
     # screen tiles, kept off the middle cross (where the doors lead in) and
@@ -438,6 +547,8 @@ class Builder:
         if d["from"] and self.room_of.get(d["from"]) not in (self.room_of[a], self.room_of[b]):
             raise SystemExit("%s:%d: 'from' is not a room beside the door" % (self.p.path, d["line"]))
         where = "%d,%d" % d["from"] if d["from"] else "-"
+        if d.get("left"):
+            self.leaving[(tx, ty)] = d["left"]
         self.rows.append(("door", tx, ty, tmpl, kind, by, "-" if d["flag"] is None else str(d["flag"]),
                           "%d,%d|%d,%d|%s" % (a[0], a[1], b[0], b[1], where)))
 
@@ -560,7 +671,18 @@ class Builder:
             self.rows.append(("keydrop", 16 * x, 16 * y, 0, " ".join(a) or "-", "-", "-", "-"))
         elif k == "keyblock":
             self.put(x, y, 2416)
-            self.rows.append(("keyblock", 16 * x, 16 * y, 2416, "-", "-", "-", "-"))
+            self.rows.append(("keyblock", 16 * x, 16 * y, 2416, "-", "-", opt("flag", "-"), "-"))
+        elif k == "tallblock":
+            # a block two tiles tall that opens while a small key is held
+            self.put(x, y, 2327)
+            self.put(x, y + 1, 2367)
+            self.rows.append(("tallblock", 16 * x, 16 * y, 2327, "-", "-", "-", "-"))
+        elif k == "crackedfloor":
+            # two tiles by two of cracked floor that a bomb breaks into a hole
+            for dx in (0, 1):
+                for dy in (0, 1):
+                    self.put(x + dx, y + dy, "cracked_floor")
+            self.rows.append(("crackedfloor", 16 * x, 16 * y, 1894, "-", "-", opt("flag", "-"), "-"))
         elif k == "stairs":
             name = "stairs_" + a[0]
             self.put(x, y, (self.p.stairs_theme + "_" + name) if self.p.stairs_theme else name)
@@ -725,6 +847,19 @@ DOOR_TEMPLATES = {
 }
 
 
+def templates_of_zone(th, cat):
+    """The open-door templates of a theme: kind -> (ground, upper, cells), ids resolved."""
+    out = {}
+    for kind in sorted(DOOR_TEMPLATES):
+        ground, upper, cells = DOOR_TEMPLATES[kind]
+        names = [n for (_, _, n) in ground + upper]
+        if not all(cat.has(th + "_" + n) for n in names):
+            continue
+        out[kind] = ([(dx, dy, cat.id(th + "_" + n)) for (dx, dy, n) in ground],
+                     [(dx, dy, cat.id(th + "_" + n)) for (dx, dy, n) in upper], cells)
+    return out
+
+
 def write_templates(themes, cat, path=TEMPLATES):
     lines = ["# SPDX-License-Identifier: CC-BY-SA-4.0\n",
              "# Written by tools/maps/dungeon.py: the open-door templates of openDoor per zone and door kind\n",
@@ -770,11 +905,14 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--zones", default="")
     ap.add_argument("--out", default=MAPS_DIR, help="where the TMX files and the rows go (tests)")
+    ap.add_argument("--zones-out", default="", help="where the zone content goes (default src/world/zones, "
+                    "or --out when that is given)")
     args = ap.parse_args()
     cat = Catalogue()
     wanted = [int(z) for z in args.zones.split(",") if z] or ZONES
     all_rows = []
     themes = {}
+    builders = {}
     for zn in ZONES:
         path = os.path.join(PLANS, "zone%d.txt" % zn)
         if not os.path.exists(path):
@@ -788,8 +926,17 @@ def main():
         if zn in wanted:
             write_tmx(z, os.path.join(args.out, "zone%d.tmx" % zn))
         all_rows.extend((zn, r) for r in b.layout_rows() + b.rows)
+        builders[zn] = b
     write_rows(all_rows, os.path.join(args.out, "dungeon-rows.tsv"))
     write_templates(themes, cat, os.path.join(args.out, "door-templates.tsv"))
+    zones_dir = args.zones_out or (ZONE_SOURCES if args.out == MAPS_DIR else args.out)
+    for zn, b in builders.items():
+        if zn not in wanted:
+            continue
+        b.finish_content()
+        w = zonecontent.Writer(b, templates_of_zone(themes.get(zn, b.th), cat))
+        with open(os.path.join(zones_dir, "Zone%d.cpp" % zn), "w", encoding="utf-8", newline="\n") as f:
+            f.write(w.text())
 
 
 if __name__ == "__main__":

@@ -154,4 +154,48 @@ TEST(DungeonReplay, TheHiddenTemplesGreatHallIsOneRoom) {
          {{19, {320, 960, 960, 1440}, 0}, {19, {960, 1200, 1280, 1440}, 0}});
 }
 
+// While Imara follows the hero (progress 6) the castle's other ways out stop
+// him with her words: the stair back down from the stairway landing, the gate
+// hall and the west hall. Before she follows, the west hall lets him out.
+TEST(DungeonReplay, ImaraStopsTheHeroOnTheWaysSheDoesNotTake) {
+    struct Case {
+        const char* name;
+        int progress, x, y;
+        int text;     // the text shown, 0 for none
+        int zone;     // where the hero is once the walk is over
+    };
+    const Case cases[] = {
+        {"back down from the stairway landing", 6, 1344, 80, 93, 20},
+        {"out by the gate hall", 6, 792, 1140, 94, 20},
+        {"out by the west hall", 6, 152, 1140, 95, 20},
+        {"out by the west hall before she follows", 5, 152, 1140, 0, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::TempDir dir;
+        replay::SaveRecord save = standing(20, c.x, c.y, 1);
+        save.progress(c.progress).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.wait(90);
+        s.press();  // the castle's name card
+        s.hold({"down"}, 30);
+        s.wait(2);
+        s.state("walked.json");
+        s.wait(100);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json walked = r.state("walked.json"), after = r.state("after.json");
+        EXPECT_EQ(c.text != 0, walked["textOpen"].get<bool>()) << describe(walked);
+        if (c.text) {
+            EXPECT_EQ(c.text, walked["textId"].get<int>());
+        }
+        EXPECT_EQ(c.zone, after["zone"].get<int>()) << describe(after);
+        if (c.text) {
+            EXPECT_LT(walked["hero"]["y"].get<int>(), c.y + 30) << "the hero is pushed back";
+        }
+    }
+}
+
 }  // namespace

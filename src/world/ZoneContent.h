@@ -350,8 +350,8 @@ constexpr RoomEvent roomEvent(int roomLeft, int roomTop, Guard when, std::initia
 }
 // The boss door shuts behind the hero: in the boss room, while the boss is not
 // beaten, when the door shows open; the hero steps 16 pixels into the room
-// (up, or down by heroDY 16 when the boss room lies below its door), the boss
-// music starts and the gauge comes up.
+// (up; or, when the boss room lies below its door, down by heroDY 32, past the
+// door's two rows of wall), the boss music starts and the gauge comes up.
 constexpr RoomEvent bossDoorCloses(int roomLeft, int roomTop, Guard notBeaten, TileTest showsOpen, int tx, int ty,
                                    int closedTemplate, int music, int heroDY = -16) {
     RoomEvent e = roomEvent(roomLeft, roomTop, notBeaten, {showsOpen}, tx, ty, closedTemplate);

@@ -20,6 +20,7 @@ FIGHT_MUSIC = {20: 4}
 PRESSED_INFO = {16: 0, 17: 51, 20: 51}
 # The cells of a boss door shut again (rows 2 ty - 3 .. 2 ty + 3 of its two columns).
 SHUT_CELLS = "{{1, 1}, {1, 1}, {4, 4}, {4, 4}, {4, 4}, {2, 2}, {0, 0}}"
+SHUT_BELOW = "{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}"
 NAMES = {12: "the forest temple", 13: "the water temple", 14: "the mountain temple", 15: "the desert temple",
          16: "the dark temple", 17: "the fire temple", 18: "the ice temple", 19: "the hidden temple",
          20: "the depths of the castle", 22: "the cave of the lake", 23: "the cave of the dark land",
@@ -131,6 +132,26 @@ class Writer:
                 return r
         return None
 
+    def guardian_room(self):
+        """The room of the two beside the boss door that holds the guardian's
+        spot: (screen, left, top, whether it lies below the door)."""
+        boss = self.boss_door()
+        a, bb = boss[7].split("|")[0], boss[7].split("|")[1]
+        spots = [r for r in self.rows if r[0] == "spot" and "guardian" in r[4]]
+        sa = tuple(int(v) for v in a.split(","))
+        sb = tuple(int(v) for v in bb.split(","))
+        room = None
+        for sc in (sa, sb):
+            left, top, _ = self.room_at_screen(*sc)
+            rw = self.b.room_of[sc]
+            x1 = left + (16 * rw[5][2] if rw[5] else 320 * rw[2])
+            y1 = top + (16 * rw[5][3] if rw[5] else 240 * rw[3])
+            if any(left <= sp[1] < x1 and top <= sp[2] < y1 for sp in spots):
+                room = (sc, left, top, sc == sb)
+        if room is None:
+            raise SystemExit("zone %d: the boss door leads to no room with the guardian's spot" % self.zone)
+        return room
+
     def shut_boss_door(self):
         """Kind 10: the boss door as the map has it, drawn over the open one."""
         r = self.boss_door()
@@ -148,7 +169,8 @@ class Writer:
                 v = z.upper[tx + c][ty + dy]
                 row.append(str(v) if v > 0 else ("NoUpper" if (c, dy) in open_upper else "0"))
             u.append(row)
-        return (10, 0, -2, 2, 4, g, u, 1, -3, 2, 7, SHUT_CELLS)
+        # below its door, the guardian's room is shut by wall all through
+        return (10, 0, -2, 2, 4, g, u, 1, -3, 2, 7, SHUT_BELOW if self.guardian_room()[3] else SHUT_CELLS)
 
     def tall_block_template(self):
         for r in self.rows:
@@ -170,28 +192,13 @@ class Writer:
         boss = self.boss_door()
         if boss:
             tx, ty = boss[1], boss[2]
-            a, bb = boss[7].split("|")[0], boss[7].split("|")[1]
-            # the guardian's room is the one of the two that holds the guardian's spot
-            spots = [r for r in self.rows if r[0] == "spot" and "guardian" in r[4]]
-            sa = tuple(int(v) for v in a.split(","))
-            sb = tuple(int(v) for v in bb.split(","))
-            room = None
-            for s in (sa, sb):
-                left, top, _ = self.room_at_screen(*s)
-                rw = self.b.room_of[s]
-                x1 = left + (16 * rw[5][2] if rw[5] else 320 * rw[2])
-                y1 = top + (16 * rw[5][3] if rw[5] else 240 * rw[3])
-                if any(left <= sp[1] < x1 and top <= sp[2] < y1 for sp in spots):
-                    room = (s, left, top)
-            if room is None:
-                raise SystemExit("zone %d: the boss door leads to no room with the guardian's spot" % self.zone)
-            s, left, top = room
-            below = s == sb  # the guardian's room is the lower one: the hero comes in going down
+            s, left, top, below = self.guardian_room()
             close, reopen = BEATEN.get(self.zone, ("crystalFree(%d)" % d, "crystalTaken(%d)" % d))
             music = FIGHT_MUSIC.get(self.zone, 1)
             open_id = self.tid("open_n_l")
             shut_id = self.b.z.ground[tx][ty + 1]
-            step = ", 16" if below else ""
+            # coming down, the hero steps on past the door's two rows of wall
+            step = ", 32" if below else ""
             out.append(("bossDoorCloses(%d, %d, %s, shows(%d, %d, %d), %d, %d, 10, %d%s)" %
                         (left, top, close, tx, ty + 1, open_id, tx, ty, music, step),
                         "the boss door shuts behind the hero"))

@@ -107,12 +107,12 @@ constexpr DoorTemplate templates[] = {
     {1, -2, 0, 4, 1, {{1440, 1441, 1441, 1441}}, {}, {}, -3, 0, 7, 2, {}},
     {3, -2, -1, 4, 2, {{1440, 1441, 1441, 1441}, {1440, 1441, 1441, 1441}}, {}, {}, -3, -1, 6, 2, {}},
     {4, 0, -2, 2, 4, {{1420, 1421}, {1430, 1431}, {1422, 1423}, {1418, 1419}}, {{0, 0}, {1432, 1433}, {1424, 1429}, {0, 0}}, {}, 1, -3, 2, 6, {}},
-    {10, 0, -2, 2, 4, {{1412, 1413}, {1400, 1400}, {1485, 1485}, {1445, 1446}}, {{0, 0}, {NoUpper, NoUpper}, {1478, 1479}, {0, 0}}, {}, 1, -3, 2, 7, {{1, 1}, {1, 1}, {4, 4}, {4, 4}, {4, 4}, {2, 2}, {0, 0}}},
+    {10, 0, -2, 2, 4, {{1412, 1413}, {1400, 1400}, {1485, 1485}, {1445, 1446}}, {{0, 0}, {NoUpper, NoUpper}, {1478, 1479}, {0, 0}}, {}, 1, -3, 2, 7, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}},
 };
 
 // Room events.
 constexpr RoomEvent events[] = {
-    bossDoorCloses(1280, 1440, crystalFree(2), shows(89, 91, 1418), 89, 90, 10, 1, 16),  // the boss door shuts behind the hero
+    bossDoorCloses(1280, 1440, crystalFree(2), shows(89, 91, 1418), 89, 90, 10, 1, 32),  // the boss door shuts behind the hero
     bossDoorReopens(1280, 1440, crystalTaken(2), shows(89, 91, 1445), 89, 90, 0),  // and opens again once the guardian is beaten
     torchDoor(AnyRoom, AnyRoom, {{67, 42}, {72, 42}}, shows(69, 46, 1447), 69, 45, 0),  // the torches of the lantern shrine
     torchDoor(AnyRoom, AnyRoom, {{87, 47}, {92, 47}}, shows(89, 46, 1447), 89, 45, 0),  // the torches of the crag foot

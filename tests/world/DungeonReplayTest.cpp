@@ -198,4 +198,55 @@ TEST(DungeonReplay, ImaraStopsTheHeroOnTheWaysSheDoesNotTake) {
     }
 }
 
+// The forest temple's entrance hall with its guards: the hero fights them
+// where he comes in, turning between strokes, then under the sleeping bats;
+// once the last falls the shutter of the key chamber opens and he walks
+// through it.
+TEST(DungeonReplay, TheForestEntranceHallOpensOnceItsGuardsFall) {
+    shelltest::TempDir dir;
+    replay::SaveRecord save = standing(12, 632, 1160, 0);
+    save.life(40, 40).shield(1);
+    save.write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.closeText();
+    const char* turns[] = {"left", "up", "right", "up"};
+    auto strike = [&](int n) {
+        for (int k = 0; k < n; k++) {
+            s.hold({turns[k % 4]}, 1);
+            s.hold({"z"}, 2);
+            s.wait(12);
+        }
+    };
+    strike(60);
+    // then under the two bats that sleep at the head of the nave
+    s.hold({"up"}, 44);
+    s.hold({"left"}, 28);
+    strike(20);
+    s.hold({"right"}, 64);
+    strike(20);
+    s.state("fought.json");
+    // along the nave to the east wall, down to the shutter's row and through
+    s.hold({"right"}, 120);
+    s.hold({"down"}, 8);
+    s.hold({"right"}, 80);
+    s.wait(50);
+    s.state("through.json");
+    replay::Run r = replay::run(dir, s, "--mute");
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json fought = r.state("fought.json");
+    int left = 0;
+    for (const auto& e : fought["enemies"]) {
+        const int x = e["x"].get<int>(), y = e["y"].get<int>();
+        if (x >= 320 && x < 960 && y >= 960 && y < 1200 && e["life"].get<int>() > 0) {
+            ++left;
+            std::printf("  type %d at %d, %d life %d\n", e["type"].get<int>(), x, y, e["life"].get<int>());
+        }
+    }
+    EXPECT_EQ(0, left) << "the hall's guards still stand";
+    EXPECT_GT(fought["hero"]["life"].get<int>(), 0) << describe(fought);
+    const Json through = r.state("through.json");
+    EXPECT_EQ(std::vector<int>({960, 960, 1280, 1200}), through["room"].get<std::vector<int>>()) << describe(through);
+}
+
 }  // namespace

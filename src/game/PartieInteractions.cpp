@@ -118,12 +118,16 @@ struct LockedTile {
     int tile, lock, dx, dy, kind;
 };
 #define BOSS_DOOR(l) {l, BossLock, 0, -1, 0}, {l + 1, BossLock, -1, -1, 0}
+#define BOSS_DOOR_S(s) {s, BossLock, 0, 2, 0}, {s + 1, BossLock, -1, 2, 0}
 #define KEY_DOOR(n) {n, KeyLock, 0, -1, 0}, {n + 1, KeyLock, -1, -1, 0}, {n + 2, KeyLock, 0, 2, 0}, {n + 3, KeyLock, -1, 2, 0}
 #define SIDE_DOOR(e, w) {e, KeyLock, 2, 0, 1}, {w, KeyLock, -1, 0, 1}
 const LockedTile kLockedTiles[] = {
     // Boss doors in a north wall, seen from below: left and right halves.
     BOSS_DOOR(1170), BOSS_DOOR(1303), BOSS_DOOR(1445), BOSS_DOOR(1591), BOSS_DOOR(1708),
     BOSS_DOOR(1868), BOSS_DOOR(1987), BOSS_DOOR(2133), BOSS_DOOR(2265),
+    // Boss doors in a south wall, seen from above (anchored two rows below):
+    // the water, mountain and dark temples, whose guardians lie below their doors.
+    BOSS_DOOR_S(1212), BOSS_DOOR_S(1412), BOSS_DOOR_S(1672),
     // Small-key doors in horizontal walls: in a north wall seen from below,
     // then in a south wall seen from above (anchored two rows below).
     KEY_DOOR(1132), KEY_DOOR(1265), KEY_DOOR(1425), KEY_DOOR(1571), KEY_DOOR(1959), KEY_DOOR(2093),
@@ -135,6 +139,7 @@ const LockedTile kLockedTiles[] = {
     SIDE_DOOR(2350, 2355),
 };
 #undef BOSS_DOOR
+#undef BOSS_DOOR_S
 #undef KEY_DOOR
 #undef SIDE_DOOR
 const int KeyBlock = 2416;

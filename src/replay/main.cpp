@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quelvane-replay: the game, headless and deterministic, driven by a script.
 //
-//   quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] [--depth 16|32]
+//   quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] [--no-enemies] [--depth 16|32]
 //                   [--timing FRAME] [--desktop WxH [--scale N] [--fullscreen]] SCRIPT
 //
 // --save and --maps move the save slots and the map files; --mute runs the
 // game as without an audio device (no mixing thread, no music synthesis),
 // which the benchmark uses to count the game's own work. --depth draws at 16
-// bits a pixel, as the handheld's screen is, instead of 32. --timing prints,
+// bits a pixel, as the handheld's screen is, instead of 32. --no-enemies leaves
+// the enemies of every zone's content out (tests that walk or fight in maps
+// of their own, or through rooms whose guards would get in the way). --timing prints,
 // on standard output, the wall-clock time from start-up to the end of the
 // first frame and the frames per second of the frames from FRAME on (the
 // benchmark's figures; the game's clock still moves 20 ms a frame).
@@ -41,12 +43,30 @@
 #include "shell/Jeu.h"
 #include "shell/Plateforme.h"
 #include "world/Terrain.h"
+#include "world/ZoneContent.h"
 
 namespace {
 
+// Every zone's content without its enemy rows.
+void leaveEnemiesOut() {
+    static std::vector<content::Placement> kept[45][2];
+    static content::ZoneContent contents[45];
+    for (int z = 1; z <= 44; ++z) {
+        contents[z] = content::ZoneContent::of(z);
+        content::Rows<content::Placement>* tables[2] = {&contents[z].placements, &contents[z].people};
+        for (int t = 0; t < 2; ++t) {
+            for (const content::Placement& p : *tables[t])
+                if (p.kind != content::PlaceEnemy && p.kind != content::PlaceUpperEnemy) kept[z][t].push_back(p);
+            tables[t]->rows = kept[z][t].data();
+            tables[t]->count = static_cast<int>(kept[z][t].size());
+        }
+        content::ZoneContent::replace(z, &contents[z]);
+    }
+}
+
 int usage() {
     std::fprintf(stderr,
-                 "usage: quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] [--depth 16|32] "
+                 "usage: quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] [--no-enemies] [--depth 16|32] "
                  "[--timing FRAME]\n"
                  "                       [--desktop WxH [--scale N] [--fullscreen]] SCRIPT\n");
     return 2;
@@ -122,6 +142,8 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--timing") == 0 && i + 1 < argc) {
             timingFrom = std::atoi(argv[++i]);
             if (timingFrom < 0) return usage();
+        } else if (std::strcmp(argv[i], "--no-enemies") == 0) {
+            leaveEnemiesOut();
         } else if (argv[i][0] == '-' || scriptFile) {
             return usage();
         } else {

@@ -349,12 +349,13 @@ constexpr RoomEvent roomEvent(int roomLeft, int roomTop, Guard when, std::initia
     return e;
 }
 // The boss door shuts behind the hero: in the boss room, while the boss is not
-// beaten, when the door shows open; the hero steps 16 pixels into the room,
-// the boss music starts and the gauge comes up.
+// beaten, when the door shows open; the hero steps 16 pixels into the room
+// (up; or, when the boss room lies below its door, down by heroDY 32, past the
+// door's two rows of wall), the boss music starts and the gauge comes up.
 constexpr RoomEvent bossDoorCloses(int roomLeft, int roomTop, Guard notBeaten, TileTest showsOpen, int tx, int ty,
-                                   int closedTemplate, int music) {
+                                   int closedTemplate, int music, int heroDY = -16) {
     RoomEvent e = roomEvent(roomLeft, roomTop, notBeaten, {showsOpen}, tx, ty, closedTemplate);
-    e.heroDY = -16;
+    e.heroDY = heroDY;
     e.music = music;
     e.bossGauge = 1;
     return e;

@@ -88,12 +88,15 @@ class MapBuildTest(unittest.TestCase):
             self.assertLessEqual(size[1], 2400, z)
 
     def test_dungeon_maps_are_what_their_room_plans_build(self):
-        # The TMX sources of the dungeons are written from their room plans: rebuilt, they match.
+        # The TMX sources of the dungeons and their zone contents are written from their room plans:
+        # rebuilt, they match.
         with tempfile.TemporaryDirectory() as d:
             subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "tools", "maps", "dungeon.py"), "--out", d],
                            check=True, stdout=subprocess.DEVNULL)
             for name in sorted(os.listdir(d)):
-                with open(os.path.join(d, name), "rb") as a, open(os.path.join(mapslib.MAPS_DIR, name), "rb") as b:
+                # the zone contents beside the maps: src/world/zones/ZoneN.cpp
+                where = os.path.join(ROOT, "src", "world", "zones") if name.endswith(".cpp") else mapslib.MAPS_DIR
+                with open(os.path.join(d, name), "rb") as a, open(os.path.join(where, name), "rb") as b:
                     self.assertEqual(a.read(), b.read(), name + " is not what tools/maps/dungeon.py writes")
 
     def test_dungeon_plans_have_a_cell_per_room(self):

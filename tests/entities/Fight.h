@@ -45,7 +45,8 @@ struct Fight {
         dirs.push_back(std::make_unique<shelltest::TempDir>());
         save.write(*dirs.back());
         std::string options = "--mute --seed " + std::to_string(seed);
-        if (!mapDir.empty()) options += " --maps '" + mapDir + "'";
+        // In the fights' own maps, the enemies of the zone's content are left out.
+        if (!mapDir.empty()) options += " --maps '" + mapDir + "' --no-enemies";
         run = replay::run(*dirs.back(), s, options);
         return run;
     }

@@ -193,9 +193,11 @@ TEST(Pickups, DroppedOnesGoWhenTheRoomIsLeft) {
     const replay::Json beyond = r.state("beyond.json"), back = r.state("back.json");
     ASSERT_EQ(320, beyond["room"][0].get<int>());
     ASSERT_EQ(0, back["room"][0].get<int>());
-    ASSERT_EQ(1u, back["pickups"].size());
-    EXPECT_EQ(6, back["pickups"][0]["kind"].get<int>());
-    EXPECT_EQ(140, back["pickups"][0]["x"].get<int>());
+    // (the cave's own piece of heart lies in the room beyond, the whole time)
+    EXPECT_TRUE(replay::firstWith(back["pickups"], "kind", 4).is_null()) << "the dropped heart is gone";
+    const replay::Json kept = replay::firstWith(back["pickups"], "kind", 6);
+    ASSERT_FALSE(kept.is_null()) << "the bomb placed to stay is still there";
+    EXPECT_EQ(140, kept["x"].get<int>());
 }
 
 // The loose treasures, each walked over: its text is presented with the

@@ -276,10 +276,11 @@ TEST_F(WorldInteractions, KeysOpenTheirDoors) {
 TEST_F(WorldInteractions, SideDoorsOpenFromEitherRoom) {
     static const DoorTemplate templates[] = {{1, -2, 0, 4, 1, {{5, 5, 5, 5}}, {}, {}, -3, 0, 7, 2, {}}};
     static const ZoneContent side = ZoneContent().withDoorTemplates(templates);
+    static const ZoneContent bare{};
     for (int fromWest = 0; fromWest <= 1; ++fromWest) {
         replay::MapWriter map(640, 480, 1200);
         map.tile(18, 22, 1274, 0, 1, 0, 1).tile(21, 22, 1279, 1, 0, 1, 0);
-        ZoneContent::replace(13, nullptr);
+        ZoneContent::replace(13, &bare);
         play(map, 13, 100, 100);
         hero()->setDungeonItem(1, 3, 1);
         const int x = fromWest ? 18 * 16 + 4 - 7 : 21 * 16 + 12 - 7;

@@ -610,7 +610,8 @@ TEST(NewGameReplayChecks, RoomScrollsOfADungeon) {
         s.wait(50);
         // Half-way through the scroll to the right (74 steps to x 298).
         if (std::string(c.key) == "right") s.at(walk + 73 + 20, "shot scroll.png");
-        ASSERT_TRUE(s.run(dir, "--maps '" + fixtureMaps + "'")) << readText(dir.file("err.txt"));
+        // (the temple's guards are left out: the scroll is what counts here)
+        ASSERT_TRUE(s.run(dir, "--maps '" + fixtureMaps + "' --no-enemies")) << readText(dir.file("err.txt"));
         States st(dir);
         ASSERT_EQ(12, st[walk - 1].zone);
         ASSERT_EQ(c.startX, st[walk - 1].x);
@@ -656,7 +657,8 @@ TEST(NewGameReplayChecks, NoRoomScrollOffTheMap) {
         const int walk = s.frame;
         s.hold({key}, 120);
         s.wait(60);
-        ASSERT_TRUE(s.run(dir, "--maps '" + fixtureMaps + "'")) << readText(dir.file("err.txt"));
+        // (the temple's guards are left out: the scroll is what counts here)
+        ASSERT_TRUE(s.run(dir, "--maps '" + fixtureMaps + "' --no-enemies")) << readText(dir.file("err.txt"));
         States st(dir);
         ASSERT_EQ(12, st[walk - 1].zone);
         for (int f = walk; f < s.frame; f++) {

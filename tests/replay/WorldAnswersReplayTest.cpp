@@ -346,7 +346,8 @@ TEST(WorldAnswers, KeyChestFlagsKeepTheirChestOpen) {
     s.press("space");
     s.wait(2);
     s.state("again-unknown.json");
-    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    // (the temple's guards are left out: the chests are what counts here)
+    replay::Run r = replay::run(dir, s, "--mute --no-enemies --maps " + dir.file("maps"));
     ASSERT_TRUE(r.ok()) << r.err;
 
     const Json known = r.state("known.json");
@@ -775,7 +776,7 @@ TEST(WorldAnswers, SmallKeyDoorsTakeAKey) {
         s.hold({"up"}, 30);
         s.wait(2);
         s.state("after.json");
-        replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+        replay::Run r = replay::run(dir, s, "--mute --no-enemies --maps " + dir.file("maps"));
         ASSERT_TRUE(r.ok()) << r.err;
         const Json st = r.state("after.json");
         EXPECT_EQ(0, st["hero"]["keys"].get<int>());

@@ -198,6 +198,13 @@ inline Json firstWith(const Json& list, const std::string& key, int value) {
     return Json();
 }
 
+// Whether the hero's record of a state has event flag (g, i) set.
+inline bool flagIn(const Json& st, int g, int i) {
+    for (const Json& f : st["hero"]["flags"])
+        if (f[0].get<int>() == g && f[1].get<int>() == i) return true;
+    return false;
+}
+
 // Whether sound `id` was played in the frame a state was taken.
 inline bool soundIn(const Json& st, int id) {
     const Json& s = st["lastSounds"];

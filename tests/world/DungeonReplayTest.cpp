@@ -56,7 +56,8 @@ void play(const replay::SaveRecord& save, const std::vector<std::pair<std::strin
     }
     s.wait(80);  // the last iris or scroll ends
     for (int f = first; f < s.frame; f += 4) s.at(f, "state s" + std::to_string(f) + ".json");
-    replay::Run r = replay::run(dir, s);
+    // The temples' guards are left out: the way through is what counts here.
+    replay::Run r = replay::run(dir, s, "--mute --no-enemies");
     ASSERT_TRUE(r.ok()) << r.err;
     size_t next = 0;
     std::string seen;
@@ -151,6 +152,101 @@ TEST(DungeonReplay, StairsChangeTheFloor) {
 TEST(DungeonReplay, TheHiddenTemplesGreatHallIsOneRoom) {
     play(standing(19, 632, 1384, 0), {{"text", 0}, {"up", 40}, {"right", 160}},
          {{19, {320, 960, 960, 1440}, 0}, {19, {960, 1200, 1280, 1440}, 0}});
+}
+
+// While Imara follows the hero (progress 6) the castle's other ways out stop
+// him with her words: the stair back down from the stairway landing, the gate
+// hall and the west hall. Before she follows, the west hall lets him out.
+TEST(DungeonReplay, ImaraStopsTheHeroOnTheWaysSheDoesNotTake) {
+    struct Case {
+        const char* name;
+        int progress, x, y;
+        int text;     // the text shown, 0 for none
+        int zone;     // where the hero is once the walk is over
+    };
+    const Case cases[] = {
+        {"back down from the stairway landing", 6, 1344, 80, 93, 20},
+        {"out by the gate hall", 6, 792, 1140, 94, 20},
+        {"out by the west hall", 6, 152, 1140, 95, 20},
+        {"out by the west hall before she follows", 5, 152, 1140, 0, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::TempDir dir;
+        replay::SaveRecord save = standing(20, c.x, c.y, 1);
+        save.progress(c.progress).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.wait(90);
+        s.press();  // the castle's name card
+        s.hold({"down"}, 30);
+        s.wait(2);
+        s.state("walked.json");
+        s.wait(100);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json walked = r.state("walked.json"), after = r.state("after.json");
+        EXPECT_EQ(c.text != 0, walked["textOpen"].get<bool>()) << describe(walked);
+        if (c.text) {
+            EXPECT_EQ(c.text, walked["textId"].get<int>());
+        }
+        EXPECT_EQ(c.zone, after["zone"].get<int>()) << describe(after);
+        if (c.text) {
+            EXPECT_LT(walked["hero"]["y"].get<int>(), c.y + 30) << "the hero is pushed back";
+        }
+    }
+}
+
+// The forest temple's entrance hall with its guards: the hero fights them
+// where he comes in, turning between strokes, then under the sleeping bats;
+// once the last falls the shutter of the key chamber opens and he walks
+// through it.
+TEST(DungeonReplay, TheForestEntranceHallOpensOnceItsGuardsFall) {
+    shelltest::TempDir dir;
+    replay::SaveRecord save = standing(12, 632, 1160, 0);
+    save.life(40, 40).shield(1);
+    save.write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.closeText();
+    const char* turns[] = {"left", "up", "right", "up"};
+    auto strike = [&](int n) {
+        for (int k = 0; k < n; k++) {
+            s.hold({turns[k % 4]}, 1);
+            s.hold({"z"}, 2);
+            s.wait(12);
+        }
+    };
+    strike(60);
+    // then under the two bats that sleep at the head of the nave
+    s.hold({"up"}, 44);
+    s.hold({"left"}, 28);
+    strike(20);
+    s.hold({"right"}, 64);
+    strike(20);
+    s.state("fought.json");
+    // along the nave to the east wall, down to the shutter's row and through
+    s.hold({"right"}, 120);
+    s.hold({"down"}, 8);
+    s.hold({"right"}, 80);
+    s.wait(50);
+    s.state("through.json");
+    replay::Run r = replay::run(dir, s, "--mute");
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json fought = r.state("fought.json");
+    int left = 0;
+    for (const auto& e : fought["enemies"]) {
+        const int x = e["x"].get<int>(), y = e["y"].get<int>();
+        if (x >= 320 && x < 960 && y >= 960 && y < 1200 && e["life"].get<int>() > 0) {
+            ++left;
+            std::printf("  type %d at %d, %d life %d\n", e["type"].get<int>(), x, y, e["life"].get<int>());
+        }
+    }
+    EXPECT_EQ(0, left) << "the hall's guards still stand";
+    EXPECT_GT(fought["hero"]["life"].get<int>(), 0) << describe(fought);
+    const Json through = r.state("through.json");
+    EXPECT_EQ(std::vector<int>({960, 960, 1280, 1200}), through["room"].get<std::vector<int>>()) << describe(through);
 }
 
 }  // namespace

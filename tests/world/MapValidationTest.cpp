@@ -107,12 +107,25 @@ struct DungeonFixture {
         r.flag = flag; r.screens = "-";
         d.rows.push_back(r);
     }
+    // The zone's content during the check: none, unless a case gives its own.
+    const content::ZoneContent* zoneContent = &bare;
     std::vector<std::string> errors() {
         Report r;
+        content::ZoneContent::replace(13, zoneContent);
         d.check(w, 13, r);
+        content::ZoneContent::replace(13, nullptr);
         return r.errors;
     }
+    static const content::ZoneContent bare;
 };
+const content::ZoneContent DungeonFixture::bare{};
+
+// Zone content for the fixture: a soldier on the open floor of the start, a
+// second one in the wall below it, and a chest row where the map has none.
+constexpr content::Placement kFixturePlacements[] = {content::enemy(2, 150, 100), content::enemy(2, 150, 214)};
+constexpr content::Chest kFixtureChests[] = {content::chest(200, 200, 70, content::flagSet(2, 0))};
+constexpr content::ZoneContent kFixtureContent =
+    content::ZoneContent().withPlacements(kFixturePlacements).withChests(kFixtureChests);
 
 TEST(MapValidation, DungeonCheckerCountsKeysInEveryOrder) {
     {
@@ -168,6 +181,7 @@ TEST(MapValidation, DungeonCheckerFindsEachFault) {
              f.d.rows.push_back(dot);
              f.chest(25, 7, "2");
          }},
+        {"the chest row at (200, 200) stands on no chest", [](DungeonFixture& f) { f.zoneContent = &kFixtureContent; }},
     };
     for (const Case& c : cases) {
         DungeonFixture f;
@@ -175,6 +189,17 @@ TEST(MapValidation, DungeonCheckerFindsEachFault) {
         const std::string all = joined(f.errors());
         EXPECT_NE(all.find(c.fault), std::string::npos) << c.fault << "\n" << all;
     }
+}
+
+// The zone content's enemies stand on open ground: the one on the floor passes,
+// the one in the wall is named.
+TEST(MapValidation, DungeonCheckerWantsEnemiesOnOpenGround) {
+    DungeonFixture f;
+    f.chest(25, 7, "2");
+    f.zoneContent = &kFixtureContent;
+    const std::string all = joined(f.errors());
+    EXPECT_NE(all.find("enemy 2 at (150, 214): its hit box stands on walls"), std::string::npos) << all;
+    EXPECT_EQ(all.find("(150, 100)"), std::string::npos) << all;
 }
 
 // A world of two 320 x 240 screens side by side (zones 1 and 2), open ground

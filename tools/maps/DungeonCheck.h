@@ -24,7 +24,9 @@
 #include <vector>
 
 #include "MapCheck.h"
+#include "entities/EnnemiType.h"
 #include "world/RoomLayout.h"
+#include "world/ZoneContent.h"
 
 namespace mapcheck {
 
@@ -189,6 +191,7 @@ private:
             checkFlags();
             explore();
             checkMarks();
+            checkContent();
             summary();
         }
 
@@ -830,6 +833,55 @@ private:
         }
         int marks = 0;
 
+        // The zone content's rows against the map: every enemy stands on ground it
+        // can stand on inside one room, every chest row on a chest of the map, and
+        // the doors its flags open again have a template of their kind.
+        void checkContent() {
+            const content::ZoneContent& zc = content::ZoneContent::of(zone);
+            std::set<int> kinds;
+            for (const content::Rows<content::Placement>* table : {&zc.placements, &zc.people})
+                for (const content::Placement& p : *table) {
+                    if (p.kind != content::PlaceEnemy && p.kind != content::PlaceUpperEnemy) continue;
+                    const EnnemiType* t = EnnemiType::find(p.type);
+                    const std::string what = "enemy " + std::to_string(p.type) + " at " + xy(p.x, p.y);
+                    if (!t) {
+                        rep.error(z() + what + " is no type of the game");
+                        continue;
+                    }
+                    ++enemies;
+                    kinds.insert(p.type);
+                    const int x0 = p.x + t->hitBox[0], y0 = p.y + t->hitBox[1];
+                    const int x1 = x0 + t->hitBox[2] - 1, y1 = y0 + t->hitBox[3] - 1;
+                    int l, tp, r, b;
+                    window(x0, y0, l, tp, r, b);
+                    if (x0 < l || y0 < tp || x1 >= r || y1 >= b) {
+                        rep.error(z() + what + ": its hit box is not inside one room");
+                        continue;
+                    }
+                    if (t->ghost || p.kind == content::PlaceUpperEnemy) continue;
+                    bool ok = true;
+                    for (int cx = x0 / 8; cx <= x1 / 8 && ok; ++cx)
+                        for (int cy = y0 / 8; cy <= y1 / 8 && ok; ++cy) {
+                            const int v = M.cell(cx, cy);
+                            ok = v == 0 || v == 13 || ((t->flying || t->swimming) && v == 12) || (t->flying && v == -1);
+                            // a crystal switch stands on its own tile, made solid as it is placed
+                            if (p.type == 20) ok = true;
+                        }
+                    if (!ok) rep.error(z() + what + ": its hit box stands on walls, a hole or water");
+                }
+            kindsPlaced = int(kinds.size());
+            for (const content::Chest& c : zc.chests) {
+                const int t = M.tile(c.x / 16, c.y / 16);
+                if (c.x % 16 || c.y % 16 || (t != 303 && t != 304))
+                    rep.error(z() + "the chest row at " + xy(c.x, c.y) + " stands on no chest of the map");
+            }
+            for (const content::Door& d : zc.doors)
+                if (!content::ZoneContent::doorTemplate(zone, d.kind))
+                    rep.error(z() + "the door row at tile " + xy(d.tx, d.ty) + " has no template of kind " +
+                              std::to_string(d.kind));
+        }
+        int enemies = 0, kindsPlaced = 0;
+
         static std::string count(size_t n, const char* one, const char* many) {
             return std::to_string(n) + " " + (n == 1 ? one : many);
         }
@@ -860,7 +912,10 @@ private:
                             count(size_t(states), "order of spending keys", "orders of spending keys") + ", " +
                             (deadEnds ? std::to_string(deadEnds) + " lock the player out" : std::string("none locks the player out")) +
                             "; " + count(allStairs.size(), "staircase", "staircases") + " taken" +
-                            (marks ? "; " + count(size_t(marks), "compass mark agrees", "compass marks agree") : "");
+                            (marks ? "; " + count(size_t(marks), "compass mark agrees", "compass marks agree") : "") +
+                            (enemies ? "; " + count(size_t(enemies), "enemy", "enemies") + " of " +
+                                           count(size_t(kindsPlaced), "kind", "kinds") + " on open ground"
+                                     : "");
             rep.lines.push_back(s);
         }
     };

@@ -33,6 +33,15 @@ carpet X Y H; wall X Y W H (an inner wall block with its face); tile X Y NAME;
 sign X Y TEXT; spot X Y WHAT (a place the zone content fills, for the rows);
 keydrop X Y WHAT (enemies of this room drop a small key).
 
+Architecture and furnishing: rug|basin X Y W H (a rug; the place's still
+water); pave X Y W H (slabs of the walls' stone); dais X Y W H [steps DX N] (a platform whose last row is its face,
+climbed by N steps from column X + DX); bridge X Y W H (over the pit, water
+or lava laid there, along its longer side); brazier X Y; rail X Y W (a
+balustrade); pillars X Y W H DX DY (a grid of pillars); face X NAME (the
+north face of the screen at column X: pier, niche, banner, vines, ...);
+tall X Y NAME (NAME_top over NAME_bottom: statue_tall, sarcophagus, ...);
+wide X Y NAME (NAME_l beside NAME_r); fill X Y W H NAME.
+
 The map screen's data: floor F C0 C1 R0 R1 (rooms whose top-left screen lies
 in these columns and rows are on floor F, the first rule that holds wins,
 else floor 0); plan F A B U V (where the plan of floor F is drawn); dot X Y F
@@ -40,13 +49,17 @@ WHAT and bossmark X Y F (the compass marks, in screen pixels).
 """
 import argparse
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from mapslib import Catalogue, MAPS_DIR, Zone, write_tmx  # noqa: E402
+from mapslib import ROOT, Catalogue, MAPS_DIR, Zone, write_tmx  # noqa: E402
+import zonecontent  # noqa: E402
 
+PLACED = ("enemy", "upperenemy", "pickup", "npc", "crate", "toggle")
 PLANS = os.path.join(MAPS_DIR, "dungeons")
+ZONE_SOURCES = os.path.join(ROOT, "src", "world", "zones")
 ROWS = os.path.join(MAPS_DIR, "dungeon-rows.tsv")
 TEMPLATES = os.path.join(MAPS_DIR, "door-templates.tsv")
 ZONES = list(range(12, 21)) + list(range(22, 28))
@@ -85,12 +98,41 @@ class Plan:
         self.floor_rules = []  # (floor, c0, c1, r0, r1): the first that holds a room's top-left screen
         self.plans = {}        # floor -> (a, b, u, v): where the map screen draws the floor's plan
         self.marks = []        # (kind, x, y, what, floor): compass dots and boss marks of the map screen
+        self.placed = []       # (table, kind, x, y, args, guards, line): what the zone content places
+        self.code = []         # (table, text): rows of the zone content written as they are
+        self.templates_of = 0  # the zone whose door templates this one shares
         with open(path, encoding="utf-8") as f:
             for n, raw in enumerate(f, 1):
                 line = raw.split("#", 1)[0].strip()
                 if not line:
                     continue
                 self.line(line, n)
+
+    def place(self, k, a, line, n):
+        """enemy|upperenemy TYPE POS, pickup KIND POS INDEX PERSISTENT, npc KIND
+        POS TEXT, crate TYPE POS, toggle; each may end with `when GUARD [GUARD]`.
+        POS is a tile X Y of the current screen or @PX,PY in world pixels."""
+        guards = []
+        if "when" in line.split():
+            head, tail = line.split(" when ", 1)
+            guards = re.findall(r"[A-Za-z]+\([^()]*\)", tail)
+            if not guards:
+                self.fail(n, "cannot read the guards %r" % tail)
+            a = head.split()[1:]
+        args = []
+        if k == "toggle":
+            x = y = 0
+        else:
+            args.append(int(a[0]))
+            if a[1].startswith("@"):
+                x, y = (int(v) for v in a[1][1:].split(","))
+                rest = a[2:]
+            else:
+                ox, oy = self.origin
+                x, y = 16 * (20 * ox + int(a[1])), 16 * (15 * oy + int(a[2]))
+                rest = a[3:]
+            args.extend(int(v) for v in rest)
+        self.placed.append((k, x, y, args, guards, n))
 
     def fail(self, n, msg):
         raise SystemExit("%s:%d: %s" % (self.path, n, msg))
@@ -127,6 +169,9 @@ class Plan:
                     if a[i] == "from":
                         d["from"] = (int(a[i + 1]), int(a[i + 2]))
                         i += 3
+                    elif a[i] == "left":
+                        d["left"] = int(a[i + 1])
+                        i += 2
                     elif a[i] in ("at", "flag", "by"):
                         d[a[i]] = a[i + 1] if a[i] == "by" else int(a[i + 1])
                         i += 2
@@ -141,6 +186,16 @@ class Plan:
                 self.marks.append((k, int(a[0]), int(a[1]), " ".join(a[3:]) or "-", int(a[2])))
             elif k == "in":
                 self.origin = (int(a[0]), int(a[1]))
+            elif k == "templates_of":
+                self.templates_of = int(a[0])
+            elif k == "code":
+                self.code.append((a[0], line.split(None, 2)[2]))
+            elif k in PLACED:
+                self.place(k, a, line, n)
+            elif k == "face":
+                # face X NAME: the north face of the current screen dressed at column X
+                ox, oy = self.origin
+                self.features.append((k, 20 * ox + int(a[0]), 15 * oy + 1, a[1:], n))
             else:
                 ox, oy = self.origin
                 self.features.append((k, 20 * ox + int(a[0]), 15 * oy + int(a[1]), a[2:], n))
@@ -157,6 +212,9 @@ class Builder:
         self.W, self.H = W, H
         self.z = Zone(plan.zone, 20 * W, 15 * H)
         self.rows = []
+        self.line = None  # the plan's line being laid, while features go down
+        self.soft = False
+        self.leaving = {}  # doors of cleared rooms that open with enemies left: anchor -> how many
         self.room_of = {}
         for (c, r, rw, rh, name, drawn) in plan.rooms:
             for i in range(rw):
@@ -170,6 +228,46 @@ class Builder:
             if c0 <= c <= c1 and r0 <= r <= r1:
                 return f
         return 0
+
+    def room_name_at(self, x, y):
+        c, r = x // 320, y // 240
+        rm = self.room_of.get((c, r))
+        if rm and rm[5]:
+            for other in self.p.rooms:
+                if other[5] and 16 * other[5][0] <= x < 16 * (other[5][0] + other[5][2]) and \
+                        16 * other[5][1] <= y < 16 * (other[5][1] + other[5][3]):
+                    return other[4]
+        return rm[4] if rm else None
+
+    def finish_content(self):
+        """The placements as rows of the zone content: (table, text, comment)."""
+        self.content = []
+        self.code = list(self.p.code)
+        for (k, x, y, args, guards, n) in self.p.placed:
+            g = "".join(", " + v for v in guards)
+            where = self.room_name_at(x, y) if k != "toggle" else "-"
+            if where is None:
+                raise SystemExit("%s:%d: %s at (%d, %d) stands in no room" % (self.p.path, n, k, x, y))
+            if k in ("enemy", "upperenemy"):
+                fn = "enemy" if k == "enemy" else "upperEnemy"
+                text = "%s(%d, %d, %d%s)" % (fn, args[0], x, y, g)
+                table = "placements"
+            elif k == "pickup":
+                idx = args[1] if len(args) > 1 else 0
+                per = args[2] if len(args) > 2 else 0
+                text = "pickup(%d, %d, %d, %d, %d%s)" % (args[0], x, y, idx, per, g)
+                table = "placements"
+            elif k == "npc":
+                text = "npc(%d, %d, %d, %d%s)" % (args[0], x, y, args[1], g)
+                table = "people"
+            elif k == "crate":
+                text = "crate(%d, %d, %d%s)" % (args[0], x, y, g)
+                table = "placements"
+            else:
+                text = "blockToggle(%s)" % ", ".join(guards)
+                table = "placements"
+                where = None
+            self.content.append((table, text, where))
 
     def layout_rows(self):
         """The rooms with their floors, the plan placements and the map screen's marks."""
@@ -198,9 +296,18 @@ class Builder:
     def has(self, name):
         return self.cat.has(self.th + "_" + name) or self.cat.has(name)
 
+    KEEP = ("door", "stairs_up", "stairs_down")
+
     def put(self, x, y, name_or_id, upper=None):
         if not (0 <= x < self.z.w and 0 <= y < self.z.h):
             raise SystemExit("%s: tile (%d, %d) outside the map" % (self.p.path, x, y))
+        if self.line is not None:
+            old = self.z.ground[x][y]
+            if self.cat.role.get(old) in self.KEEP or old == 303:
+                if self.soft:
+                    return  # a rug or a paving goes round what stands on it
+                raise SystemExit("%s:%d: tile (%d, %d) would cover the %s there" %
+                                 (self.p.path, self.line, x, y, self.cat.name.get(old, "chest")))
         self.z.ground[x][y] = name_or_id if isinstance(name_or_id, int) else self.id(name_or_id)
         if upper is not None:
             self.z.upper[x][y] = upper if isinstance(upper, int) else self.id(upper)
@@ -222,10 +329,39 @@ class Builder:
         for d in self.p.doors:
             self.door(d)
         for f in self.p.features:
+            self.line = f[4]
+            self.soft = f[0] in ("pave", "rug", "moss", "sand")
             self.feature(*f)
+        self.line = None
+        self.check_doorways()
         self.furnish()
         self.dress()
         return z
+
+    def walkable(self, x, y):
+        """Every cell of tile (x, y) is floor, ice or water the hero may swim."""
+        t = self.z.ground[x][y]
+        if 30 <= t <= 39 or t in (1761, 1345, 1346, 1347, 1348, 2416, 2327, 2367):
+            return True  # what the hero lifts, pounds, strikes down or opens with a key
+        cells = [self.z.override[2 * x + (q & 1)][2 * y + (q >> 1)] for q in range(4)]
+        return all((c if c is not None else d) in (0, 12, 13) for c, d in zip(cells, self.cat.pass_of(t)))
+
+    def check_doorways(self):
+        """The two tiles before every door, on both sides, are left open."""
+        for r in self.rows:
+            if r[0] != "door":
+                continue
+            tx, ty, kind = r[1], r[2], r[3]
+            if kind in (0, 4):
+                spots = [(tx + i, ty + j) for i in (0, 1) for j in (2, 3, -3, -4)]
+            elif kind == 1:
+                spots = [(tx + i, ty) for i in (-3, -4, 2, 3)]
+            else:
+                spots = [(tx + i, ty + j) for i in (-3, -4, 2, 3) for j in (-1, 0)]
+            for (x, y) in spots:
+                if not self.walkable(x, y):
+                    raise SystemExit("%s: the way to the %s door at tile (%d, %d) is shut at tile (%d, %d): %s" %
+                                     (self.p.path, r[4], tx, ty, x, y, self.cat.name.get(self.z.ground[x][y])))
 
     # Pieces of architecture for the screens that the plan leaves bare: in
     # screen tiles, kept off the middle cross (where the doors lead in) and
@@ -319,6 +455,7 @@ class Builder:
         faces = {self.cat.id(n) for n in (self.th + "_wall_n_face", self.th + "_wall_n_face_b") if self.cat.has(n)}
         special = self.FACES.get(self.th)
         flame = self.cat.id("wall_flame") if self.th != "cave" else None
+        pier = self.cat.id(self.th + "_wall_n_pier") if self.has("wall_n_pier") else None
         for (c, r, rw, rh, name, drawn) in self.p.rooms:
             x0, y0, w, h = drawn if drawn else (20 * c, 15 * r, 20 * rw, 15 * rh)
             y = y0 + 1
@@ -327,6 +464,10 @@ class Builder:
                     continue
                 if flame is not None and (x - x0) % 20 in (4, 15) and self.z.ground[x][y + 1] in self.floorish():
                     self.z.upper[x][y] = flame
+                elif pier is not None and (x - x0) % 20 in (7, 12) and self.z.ground[x][y + 1] in self.floorish():
+                    self.z.ground[x][y] = pier
+                    if self.z.ground[x][y - 1] == self.cat.id(self.th + "_wall_n_upper"):
+                        self.z.ground[x][y - 1] = self.cat.id(self.th + "_wall_n_pier_top")
                 elif special and ihash(self.p.zone, x, y, "face") % 6 == 0:
                     self.z.ground[x][y] = self.cat.id(special)
 
@@ -346,6 +487,16 @@ class Builder:
         for y in range(y0 + 2, y1 - 1):
             self.put(x0 + 1, y, "wall_w_inner")
             self.put(x1 - 1, y, "wall_e_inner")
+        if self.has("wall_n_upper"):
+            for x in range(x0 + 2, x1 - 1):
+                self.put(x, y0, "wall_n_upper")
+            self.put(x0 + 1, y0, "corner_nw_upper")
+            self.put(x1 - 1, y0, "corner_ne_upper")
+        if self.has("corner_nw"):
+            self.put(x0 + 1, y0 + 1, "corner_nw")
+            self.put(x1 - 1, y0 + 1, "corner_ne")
+            self.put(x0 + 1, y1 - 1, "corner_sw")
+            self.put(x1 - 1, y1 - 1, "corner_se")
         for x in range(x0 + 2, x1 - 1):
             for y in range(y0 + 2, y1 - 1):
                 if x == x0 + 2 and y == y0 + 2:
@@ -396,6 +547,8 @@ class Builder:
         if d["from"] and self.room_of.get(d["from"]) not in (self.room_of[a], self.room_of[b]):
             raise SystemExit("%s:%d: 'from' is not a room beside the door" % (self.p.path, d["line"]))
         where = "%d,%d" % d["from"] if d["from"] else "-"
+        if d.get("left"):
+            self.leaving[(tx, ty)] = d["left"]
         self.rows.append(("door", tx, ty, tmpl, kind, by, "-" if d["flag"] is None else str(d["flag"]),
                           "%d,%d|%d,%d|%s" % (a[0], a[1], b[0], b[1], where)))
 
@@ -518,7 +671,18 @@ class Builder:
             self.rows.append(("keydrop", 16 * x, 16 * y, 0, " ".join(a) or "-", "-", "-", "-"))
         elif k == "keyblock":
             self.put(x, y, 2416)
-            self.rows.append(("keyblock", 16 * x, 16 * y, 2416, "-", "-", "-", "-"))
+            self.rows.append(("keyblock", 16 * x, 16 * y, 2416, "-", "-", opt("flag", "-"), "-"))
+        elif k == "tallblock":
+            # a block two tiles tall that opens while a small key is held
+            self.put(x, y, 2327)
+            self.put(x, y + 1, 2367)
+            self.rows.append(("tallblock", 16 * x, 16 * y, 2327, "-", "-", "-", "-"))
+        elif k == "crackedfloor":
+            # two tiles by two of cracked floor that a bomb breaks into a hole
+            for dx in (0, 1):
+                for dy in (0, 1):
+                    self.put(x + dx, y + dy, "cracked_floor")
+            self.rows.append(("crackedfloor", 16 * x, 16 * y, 1894, "-", "-", opt("flag", "-"), "-"))
         elif k == "stairs":
             name = "stairs_" + a[0]
             self.put(x, y, (self.p.stairs_theme + "_" + name) if self.p.stairs_theme else name)
@@ -536,6 +700,48 @@ class Builder:
             for xx in range(x, x + w):
                 for yy in range(y, y + h):
                     self.put(xx, yy, "wall_n_face" if yy == y + h - 1 else "wall_top")
+        elif k == "pave":
+            for xx in range(x, x + int(a[0])):
+                for yy in range(y, y + int(a[1])):
+                    self.put(xx, yy, "paving")
+        elif k == "rug":
+            self.area("rug", x, y, int(a[0]), int(a[1]))
+        elif k == "basin":
+            self.area("basin", x, y, int(a[0]), int(a[1]))
+        elif k == "dais":
+            self.dais(x, y, int(a[0]), int(a[1]), a[2:], fail)
+        elif k == "bridge":
+            self.bridge(x, y, int(a[0]), int(a[1]))
+        elif k == "brazier":
+            self.put(x, y, "brazier", "wall_flame")
+        elif k == "rail":
+            w = int(a[0])
+            for xx in range(x, x + w):
+                self.put(xx, y, "rail_w" if xx == x else "rail_e" if xx == x + w - 1 else "rail")
+        elif k == "pillars":
+            # pillars X Y W H DX DY: a grid of pillars every DX tiles across, DY down
+            w, h, dx, dy = (int(v) for v in a[:4])
+            for xx in range(x, x + w, dx):
+                for yy in range(y, y + h, dy):
+                    self.put(xx, yy, "pillar_top")
+                    self.put(xx, yy + 1, "pillar_face")
+        elif k == "face":
+            if self.cat.name.get(self.z.ground[x][y], "") not in (self.th + "_wall_n_face", self.th + "_wall_n_face_b"):
+                fail("face %s at column %d: no plain north face there" % (a[0], x % 20))
+            self.put(x, y, "wall_n_" + a[0])
+            if a[0] == "pier" and self.has("wall_n_pier_top"):
+                self.put(x, y - 1, "wall_n_pier_top")
+        elif k == "tall":
+            self.put(x, y, a[0] + "_top")
+            self.put(x, y + 1, a[0] + "_bottom")
+        elif k == "wide":
+            self.put(x, y, a[0] + "_l")
+            self.put(x + 1, y, a[0] + "_r")
+        elif k == "fill":
+            w, h = int(a[0]), int(a[1])
+            for xx in range(x, x + w):
+                for yy in range(y, y + h):
+                    self.put(xx, yy, a[2])
         elif k == "tile":
             self.put(x, y, int(a[0]) if a[0].isdigit() else a[0])
             if len(a) > 1:
@@ -556,12 +762,44 @@ class Builder:
         else:
             fail("unknown feature %s" % k)
 
+    def dais(self, x, y, w, h, rest, fail):
+        """A platform w x h: rims round its top, its south face in the last
+        row with steps up (steps DX N: N steps from column x + DX)."""
+        if w < 3 or h < 2:
+            fail("a dais is at least 3 x 2 tiles")
+        sx, sn = ((w - 1) // 2, 1) if w % 2 else (w // 2 - 1, 2)
+        if rest and rest[0] == "steps":
+            sx, sn = int(rest[1]), int(rest[2]) if len(rest) > 2 else 1
+        for xx in range(x, x + w):
+            for yy in range(y, y + h):
+                col = "w" if xx == x else "e" if xx == x + w - 1 else ""
+                if yy == y + h - 1:
+                    part = "steps" if x + sx <= xx < x + sx + sn else ("s" + col if col else "s")
+                elif yy == y:
+                    part = "n" + col if col else "n"
+                else:
+                    part = col or "c"
+                self.put(xx, yy, "dais_" + part)
+
+    def bridge(self, x, y, w, h):
+        """A bridge over the pit, water or lava laid there: running north and
+        south when it is taller than wide, else east and west."""
+        for xx in range(x, x + w):
+            for yy in range(y, y + h):
+                if h >= w:
+                    part = "v_n" if yy == y else "v_s" if yy == y + h - 1 else "v"
+                else:
+                    part = "h_w" if xx == x else "h_e" if xx == x + w - 1 else "h"
+                self.put(xx, yy, "bridge_" + part)
+
     def area(self, k, x, y, w, h):
         """A rectangle of a bordered surface: corners and edges from the
         theme's pieces (pit_nw, water_n, ...), centre pieces inside."""
         word = {"pit": "pit", "water": "water", "lava": "lava", "ice": "ice", "sand": "sand", "moss": "moss",
-                "pool": "pool"}[k]
+                "pool": "pool", "rug": "rug", "basin": "basin"}[k]
         prefix = {"water": "d2_water", "lava": "d6_lava", "ice": "d7_ice", "pool": "cave_pool"}.get(k)
+        if k == "basin":
+            prefix = {"d2": "d2_water", "cave": "cave_pool"}.get(self.th, self.th + "_basin")
         for xx in range(x, x + w):
             for yy in range(y, y + h):
                 n, s, wv, e = yy == y, yy == y + h - 1, xx == x, xx == x + w - 1
@@ -609,6 +847,19 @@ DOOR_TEMPLATES = {
 }
 
 
+def templates_of_zone(th, cat):
+    """The open-door templates of a theme: kind -> (ground, upper, cells), ids resolved."""
+    out = {}
+    for kind in sorted(DOOR_TEMPLATES):
+        ground, upper, cells = DOOR_TEMPLATES[kind]
+        names = [n for (_, _, n) in ground + upper]
+        if not all(cat.has(th + "_" + n) for n in names):
+            continue
+        out[kind] = ([(dx, dy, cat.id(th + "_" + n)) for (dx, dy, n) in ground],
+                     [(dx, dy, cat.id(th + "_" + n)) for (dx, dy, n) in upper], cells)
+    return out
+
+
 def write_templates(themes, cat, path=TEMPLATES):
     lines = ["# SPDX-License-Identifier: CC-BY-SA-4.0\n",
              "# Written by tools/maps/dungeon.py: the open-door templates of openDoor per zone and door kind\n",
@@ -654,11 +905,14 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--zones", default="")
     ap.add_argument("--out", default=MAPS_DIR, help="where the TMX files and the rows go (tests)")
+    ap.add_argument("--zones-out", default="", help="where the zone content goes (default src/world/zones, "
+                    "or --out when that is given)")
     args = ap.parse_args()
     cat = Catalogue()
     wanted = [int(z) for z in args.zones.split(",") if z] or ZONES
     all_rows = []
     themes = {}
+    builders = {}
     for zn in ZONES:
         path = os.path.join(PLANS, "zone%d.txt" % zn)
         if not os.path.exists(path):
@@ -672,8 +926,17 @@ def main():
         if zn in wanted:
             write_tmx(z, os.path.join(args.out, "zone%d.tmx" % zn))
         all_rows.extend((zn, r) for r in b.layout_rows() + b.rows)
+        builders[zn] = b
     write_rows(all_rows, os.path.join(args.out, "dungeon-rows.tsv"))
     write_templates(themes, cat, os.path.join(args.out, "door-templates.tsv"))
+    zones_dir = args.zones_out or (ZONE_SOURCES if args.out == MAPS_DIR else args.out)
+    for zn, b in builders.items():
+        if zn not in wanted:
+            continue
+        b.finish_content()
+        w = zonecontent.Writer(b, templates_of_zone(themes.get(zn, b.th), cat))
+        with open(os.path.join(zones_dir, "Zone%d.cpp" % zn), "w", encoding="utf-8", newline="\n") as f:
+            f.write(w.text())
 
 
 if __name__ == "__main__":

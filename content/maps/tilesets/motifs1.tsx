@@ -7479,6 +7479,104 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="1118">
+  <properties>
+   <property name="name" value="d1_wall_n_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1119">
+  <properties>
+   <property name="name" value="d1_corner_nw_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1120">
+  <properties>
+   <property name="name" value="d1_corner_ne_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1121">
+  <properties>
+   <property name="name" value="d1_corner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1122">
+  <properties>
+   <property name="name" value="d1_corner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1123">
+  <properties>
+   <property name="name" value="d1_corner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1124">
+  <properties>
+   <property name="name" value="d1_corner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1125">
+  <properties>
+   <property name="name" value="d1_dais_nw"/>
+   <property name="pass" value="10,4,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1126">
+  <properties>
+   <property name="name" value="d1_dais_n"/>
+   <property name="pass" value="4,4,0,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1127">
+  <properties>
+   <property name="name" value="d1_dais_ne"/>
+   <property name="pass" value="4,9,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1128">
+  <properties>
+   <property name="name" value="d1_dais_w"/>
+   <property name="pass" value="6,0,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1129">
+  <properties>
+   <property name="name" value="d1_dais_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1130">
+  <properties>
+   <property name="name" value="d1_dais_e"/>
+   <property name="pass" value="0,5,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1131">
+  <properties>
+   <property name="name" value="d1_dais_sw"/>
+   <property name="pass" value="8,8,8,8"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
  <tile id="1132">
   <properties>
    <property name="name" value="d1_key_n_l"/>
@@ -7507,6 +7605,41 @@
    <property name="role" value="door"/>
   </properties>
  </tile>
+ <tile id="1136">
+  <properties>
+   <property name="name" value="d1_dais_s"/>
+   <property name="pass" value="3,3,3,3"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1137">
+  <properties>
+   <property name="name" value="d1_dais_se"/>
+   <property name="pass" value="7,7,7,7"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1138">
+  <properties>
+   <property name="name" value="d1_dais_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1139">
+  <properties>
+   <property name="name" value="d1_bridge_v_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1140">
+  <properties>
+   <property name="name" value="d1_bridge_v"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="1141">
   <properties>
    <property name="name" value="d1_key_e"/>
@@ -7514,11 +7647,60 @@
    <property name="role" value="door"/>
   </properties>
  </tile>
+ <tile id="1142">
+  <properties>
+   <property name="name" value="d1_bridge_v_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1143">
+  <properties>
+   <property name="name" value="d1_bridge_h_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1144">
+  <properties>
+   <property name="name" value="d1_bridge_h"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1145">
+  <properties>
+   <property name="name" value="d1_bridge_h_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="1146">
   <properties>
    <property name="name" value="d1_key_w"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="door"/>
+  </properties>
+ </tile>
+ <tile id="1147">
+  <properties>
+   <property name="name" value="d1_brazier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1148">
+  <properties>
+   <property name="name" value="d1_wall_n_pier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1149">
+  <properties>
+   <property name="name" value="d1_wall_n_pier_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="1150">
@@ -7577,6 +7759,90 @@
    <property name="role" value="upper"/>
   </properties>
  </tile>
+ <tile id="1158">
+  <properties>
+   <property name="name" value="d1_wall_n_niche"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1159">
+  <properties>
+   <property name="name" value="d1_wall_n_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1160">
+  <properties>
+   <property name="name" value="d1_rug_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1161">
+  <properties>
+   <property name="name" value="d1_rug_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1162">
+  <properties>
+   <property name="name" value="d1_rug_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1163">
+  <properties>
+   <property name="name" value="d1_rug_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1164">
+  <properties>
+   <property name="name" value="d1_rug_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1165">
+  <properties>
+   <property name="name" value="d1_rug_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1166">
+  <properties>
+   <property name="name" value="d1_rug_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1167">
+  <properties>
+   <property name="name" value="d1_rug_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1168">
+  <properties>
+   <property name="name" value="d1_rug_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1169">
+  <properties>
+   <property name="name" value="d1_grate"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="1170">
   <properties>
    <property name="name" value="d1_boss_n_l"/>
@@ -7598,11 +7864,60 @@
    <property name="role" value="stairs_up"/>
   </properties>
  </tile>
+ <tile id="1173">
+  <properties>
+   <property name="name" value="d1_paving"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1174">
+  <properties>
+   <property name="name" value="d1_floor_cracked"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1175">
+  <properties>
+   <property name="name" value="d1_pillar_broken"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1176">
+  <properties>
+   <property name="name" value="d1_rail_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1177">
+  <properties>
+   <property name="name" value="d1_rail"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="1178">
   <properties>
    <property name="name" value="d1_stairs_down"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="stairs_down"/>
+  </properties>
+ </tile>
+ <tile id="1179">
+  <properties>
+   <property name="name" value="d1_rail_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1180">
+  <properties>
+   <property name="name" value="d1_basin_nw"/>
+   <property name="pass" value="0,12,12,12"/>
+   <property name="role" value="deep"/>
   </properties>
  </tile>
  <tile id="1181">
@@ -7626,6 +7941,69 @@
    <property name="role" value="anim_frame"/>
   </properties>
  </tile>
+ <tile id="1184">
+  <properties>
+   <property name="name" value="d1_basin_n"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1185">
+  <properties>
+   <property name="name" value="d1_basin_ne"/>
+   <property name="pass" value="12,0,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1186">
+  <properties>
+   <property name="name" value="d1_basin_w"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1187">
+  <properties>
+   <property name="name" value="d1_basin_c"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1188">
+  <properties>
+   <property name="name" value="d1_basin_e"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1189">
+  <properties>
+   <property name="name" value="d1_basin_sw"/>
+   <property name="pass" value="12,12,0,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1190">
+  <properties>
+   <property name="name" value="d1_basin_s"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1191">
+  <properties>
+   <property name="name" value="d1_basin_se"/>
+   <property name="pass" value="12,12,12,0"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="1192">
+  <properties>
+   <property name="name" value="d1_stump"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="1193">
   <properties>
    <property name="name" value="wall_flame"/>
@@ -7645,6 +8023,27 @@
    <property name="name" value="wall_flame_f2"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="anim_frame"/>
+  </properties>
+ </tile>
+ <tile id="1196">
+  <properties>
+   <property name="name" value="d1_mushrooms"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1197">
+  <properties>
+   <property name="name" value="d1_fern"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1198">
+  <properties>
+   <property name="name" value="d1_wall_n_vines"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="1200">
@@ -8214,6 +8613,160 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="1281">
+  <properties>
+   <property name="name" value="d2_wall_n_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1282">
+  <properties>
+   <property name="name" value="d2_corner_nw_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1283">
+  <properties>
+   <property name="name" value="d2_corner_ne_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1284">
+  <properties>
+   <property name="name" value="d2_corner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1285">
+  <properties>
+   <property name="name" value="d2_corner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1286">
+  <properties>
+   <property name="name" value="d2_corner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1287">
+  <properties>
+   <property name="name" value="d2_corner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1288">
+  <properties>
+   <property name="name" value="d2_dais_nw"/>
+   <property name="pass" value="10,4,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1289">
+  <properties>
+   <property name="name" value="d2_dais_n"/>
+   <property name="pass" value="4,4,0,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1290">
+  <properties>
+   <property name="name" value="d2_dais_ne"/>
+   <property name="pass" value="4,9,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1291">
+  <properties>
+   <property name="name" value="d2_dais_w"/>
+   <property name="pass" value="6,0,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1292">
+  <properties>
+   <property name="name" value="d2_dais_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1293">
+  <properties>
+   <property name="name" value="d2_dais_e"/>
+   <property name="pass" value="0,5,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1294">
+  <properties>
+   <property name="name" value="d2_dais_sw"/>
+   <property name="pass" value="8,8,8,8"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1295">
+  <properties>
+   <property name="name" value="d2_dais_s"/>
+   <property name="pass" value="3,3,3,3"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1296">
+  <properties>
+   <property name="name" value="d2_dais_se"/>
+   <property name="pass" value="7,7,7,7"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1297">
+  <properties>
+   <property name="name" value="d2_dais_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1298">
+  <properties>
+   <property name="name" value="d2_bridge_v_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1299">
+  <properties>
+   <property name="name" value="d2_bridge_v"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1300">
+  <properties>
+   <property name="name" value="d2_bridge_v_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1301">
+  <properties>
+   <property name="name" value="d2_bridge_h_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1302">
+  <properties>
+   <property name="name" value="d2_bridge_h"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="1303">
   <properties>
    <property name="name" value="d2_boss_n_l"/>
@@ -8501,6 +9054,13 @@
    <property name="role" value="anim_frame"/>
   </properties>
  </tile>
+ <tile id="1344">
+  <properties>
+   <property name="name" value="d2_bridge_h_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="1345">
   <properties>
    <property name="name" value="crystal_block_a_low"/>
@@ -8527,6 +9087,167 @@
    <property name="name" value="crystal_block_b_high"/>
    <property name="pass" value="2,2,2,2"/>
    <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1349">
+  <properties>
+   <property name="name" value="d2_brazier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1350">
+  <properties>
+   <property name="name" value="d2_wall_n_pier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1351">
+  <properties>
+   <property name="name" value="d2_wall_n_pier_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1352">
+  <properties>
+   <property name="name" value="d2_wall_n_niche"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1353">
+  <properties>
+   <property name="name" value="d2_wall_n_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1354">
+  <properties>
+   <property name="name" value="d2_rug_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1355">
+  <properties>
+   <property name="name" value="d2_rug_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1356">
+  <properties>
+   <property name="name" value="d2_rug_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1357">
+  <properties>
+   <property name="name" value="d2_rug_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1358">
+  <properties>
+   <property name="name" value="d2_rug_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1359">
+  <properties>
+   <property name="name" value="d2_rug_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1360">
+  <properties>
+   <property name="name" value="d2_rug_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1361">
+  <properties>
+   <property name="name" value="d2_rug_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1362">
+  <properties>
+   <property name="name" value="d2_rug_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1363">
+  <properties>
+   <property name="name" value="d2_grate"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1364">
+  <properties>
+   <property name="name" value="d2_paving"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1365">
+  <properties>
+   <property name="name" value="d2_floor_cracked"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1366">
+  <properties>
+   <property name="name" value="d2_pillar_broken"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1367">
+  <properties>
+   <property name="name" value="d2_rail_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1368">
+  <properties>
+   <property name="name" value="d2_rail"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1369">
+  <properties>
+   <property name="name" value="d2_rail_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1370">
+  <properties>
+   <property name="name" value="d2_wall_n_waterfall"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1371">
+  <properties>
+   <property name="name" value="d2_shells"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
   </properties>
  </tile>
  <tile id="1400">
@@ -9120,6 +9841,321 @@
  <tile id="1484">
   <properties>
    <property name="name" value="d3_statue_tall_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1485">
+  <properties>
+   <property name="name" value="d3_wall_n_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1486">
+  <properties>
+   <property name="name" value="d3_corner_nw_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1487">
+  <properties>
+   <property name="name" value="d3_corner_ne_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1488">
+  <properties>
+   <property name="name" value="d3_corner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1489">
+  <properties>
+   <property name="name" value="d3_corner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1490">
+  <properties>
+   <property name="name" value="d3_corner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1491">
+  <properties>
+   <property name="name" value="d3_corner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1492">
+  <properties>
+   <property name="name" value="d3_dais_nw"/>
+   <property name="pass" value="10,4,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1493">
+  <properties>
+   <property name="name" value="d3_dais_n"/>
+   <property name="pass" value="4,4,0,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1494">
+  <properties>
+   <property name="name" value="d3_dais_ne"/>
+   <property name="pass" value="4,9,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1495">
+  <properties>
+   <property name="name" value="d3_dais_w"/>
+   <property name="pass" value="6,0,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1496">
+  <properties>
+   <property name="name" value="d3_dais_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1497">
+  <properties>
+   <property name="name" value="d3_dais_e"/>
+   <property name="pass" value="0,5,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1498">
+  <properties>
+   <property name="name" value="d3_dais_sw"/>
+   <property name="pass" value="8,8,8,8"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1499">
+  <properties>
+   <property name="name" value="d3_dais_s"/>
+   <property name="pass" value="3,3,3,3"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1500">
+  <properties>
+   <property name="name" value="d3_dais_se"/>
+   <property name="pass" value="7,7,7,7"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1501">
+  <properties>
+   <property name="name" value="d3_dais_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1502">
+  <properties>
+   <property name="name" value="d3_bridge_v_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1503">
+  <properties>
+   <property name="name" value="d3_bridge_v"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1504">
+  <properties>
+   <property name="name" value="d3_bridge_v_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1505">
+  <properties>
+   <property name="name" value="d3_bridge_h_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1506">
+  <properties>
+   <property name="name" value="d3_bridge_h"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1507">
+  <properties>
+   <property name="name" value="d3_bridge_h_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1508">
+  <properties>
+   <property name="name" value="d3_brazier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1509">
+  <properties>
+   <property name="name" value="d3_wall_n_pier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1510">
+  <properties>
+   <property name="name" value="d3_wall_n_pier_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1511">
+  <properties>
+   <property name="name" value="d3_wall_n_niche"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1512">
+  <properties>
+   <property name="name" value="d3_wall_n_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1513">
+  <properties>
+   <property name="name" value="d3_rug_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1514">
+  <properties>
+   <property name="name" value="d3_rug_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1515">
+  <properties>
+   <property name="name" value="d3_rug_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1516">
+  <properties>
+   <property name="name" value="d3_rug_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1517">
+  <properties>
+   <property name="name" value="d3_rug_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1518">
+  <properties>
+   <property name="name" value="d3_rug_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1519">
+  <properties>
+   <property name="name" value="d3_rug_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1520">
+  <properties>
+   <property name="name" value="d3_rug_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1521">
+  <properties>
+   <property name="name" value="d3_rug_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1522">
+  <properties>
+   <property name="name" value="d3_grate"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1523">
+  <properties>
+   <property name="name" value="d3_paving"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1524">
+  <properties>
+   <property name="name" value="d3_floor_cracked"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1525">
+  <properties>
+   <property name="name" value="d3_pillar_broken"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1526">
+  <properties>
+   <property name="name" value="d3_rail_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1527">
+  <properties>
+   <property name="name" value="d3_rail"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1528">
+  <properties>
+   <property name="name" value="d3_rail_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1529">
+  <properties>
+   <property name="name" value="d3_stalagmite"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
   </properties>

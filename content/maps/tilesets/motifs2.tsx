@@ -185,6 +185,244 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="26">
+  <properties>
+   <property name="name" value="d4_wall_n_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="27">
+  <properties>
+   <property name="name" value="d4_corner_nw_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="28">
+  <properties>
+   <property name="name" value="d4_corner_ne_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="29">
+  <properties>
+   <property name="name" value="d4_corner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="30">
+  <properties>
+   <property name="name" value="d4_corner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="31">
+  <properties>
+   <property name="name" value="d4_corner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="32">
+  <properties>
+   <property name="name" value="d4_corner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="33">
+  <properties>
+   <property name="name" value="d4_dais_nw"/>
+   <property name="pass" value="10,4,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="34">
+  <properties>
+   <property name="name" value="d4_dais_n"/>
+   <property name="pass" value="4,4,0,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="35">
+  <properties>
+   <property name="name" value="d4_dais_ne"/>
+   <property name="pass" value="4,9,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="36">
+  <properties>
+   <property name="name" value="d4_dais_w"/>
+   <property name="pass" value="6,0,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="37">
+  <properties>
+   <property name="name" value="d4_dais_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="38">
+  <properties>
+   <property name="name" value="d4_dais_e"/>
+   <property name="pass" value="0,5,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="39">
+  <properties>
+   <property name="name" value="d4_dais_sw"/>
+   <property name="pass" value="8,8,8,8"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="40">
+  <properties>
+   <property name="name" value="d4_dais_s"/>
+   <property name="pass" value="3,3,3,3"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="41">
+  <properties>
+   <property name="name" value="d4_dais_se"/>
+   <property name="pass" value="7,7,7,7"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="42">
+  <properties>
+   <property name="name" value="d4_dais_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="43">
+  <properties>
+   <property name="name" value="d4_bridge_v_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="44">
+  <properties>
+   <property name="name" value="d4_bridge_v"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="45">
+  <properties>
+   <property name="name" value="d4_bridge_v_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="46">
+  <properties>
+   <property name="name" value="d4_bridge_h_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="47">
+  <properties>
+   <property name="name" value="d4_bridge_h"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="48">
+  <properties>
+   <property name="name" value="d4_bridge_h_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="49">
+  <properties>
+   <property name="name" value="d4_brazier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="50">
+  <properties>
+   <property name="name" value="d4_wall_n_pier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="51">
+  <properties>
+   <property name="name" value="d4_wall_n_pier_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="52">
+  <properties>
+   <property name="name" value="d4_wall_n_niche"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="53">
+  <properties>
+   <property name="name" value="d4_wall_n_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="54">
+  <properties>
+   <property name="name" value="d4_rug_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="55">
+  <properties>
+   <property name="name" value="d4_rug_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="56">
+  <properties>
+   <property name="name" value="d4_rug_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="57">
+  <properties>
+   <property name="name" value="d4_rug_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="58">
+  <properties>
+   <property name="name" value="d4_rug_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="59">
+  <properties>
+   <property name="name" value="d4_rug_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="60">
   <properties>
    <property name="name" value="d5_wall_top"/>
@@ -766,11 +1004,116 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="143">
+  <properties>
+   <property name="name" value="d5_wall_n_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="144">
   <properties>
    <property name="name" value="d5_stairs_down"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="stairs_down"/>
+  </properties>
+ </tile>
+ <tile id="145">
+  <properties>
+   <property name="name" value="d5_corner_nw_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="146">
+  <properties>
+   <property name="name" value="d5_corner_ne_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="147">
+  <properties>
+   <property name="name" value="d5_corner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="148">
+  <properties>
+   <property name="name" value="d5_corner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="149">
+  <properties>
+   <property name="name" value="d5_corner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="150">
+  <properties>
+   <property name="name" value="d5_corner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="151">
+  <properties>
+   <property name="name" value="d5_dais_nw"/>
+   <property name="pass" value="10,4,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="152">
+  <properties>
+   <property name="name" value="d5_dais_n"/>
+   <property name="pass" value="4,4,0,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="153">
+  <properties>
+   <property name="name" value="d5_dais_ne"/>
+   <property name="pass" value="4,9,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="154">
+  <properties>
+   <property name="name" value="d5_dais_w"/>
+   <property name="pass" value="6,0,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="155">
+  <properties>
+   <property name="name" value="d5_dais_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="156">
+  <properties>
+   <property name="name" value="d5_dais_e"/>
+   <property name="pass" value="0,5,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="157">
+  <properties>
+   <property name="name" value="d5_dais_sw"/>
+   <property name="pass" value="8,8,8,8"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="158">
+  <properties>
+   <property name="name" value="d5_dais_s"/>
+   <property name="pass" value="3,3,3,3"/>
+   <property name="role" value="ledge"/>
   </properties>
  </tile>
  <tile id="159">
@@ -797,6 +1140,125 @@
  <tile id="162">
   <properties>
    <property name="name" value="stake_dungeon_down"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="163">
+  <properties>
+   <property name="name" value="d5_dais_se"/>
+   <property name="pass" value="7,7,7,7"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="164">
+  <properties>
+   <property name="name" value="d5_dais_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="165">
+  <properties>
+   <property name="name" value="d5_bridge_v_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="166">
+  <properties>
+   <property name="name" value="d5_bridge_v"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="167">
+  <properties>
+   <property name="name" value="d5_bridge_v_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="168">
+  <properties>
+   <property name="name" value="d5_bridge_h_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="169">
+  <properties>
+   <property name="name" value="d5_bridge_h"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="170">
+  <properties>
+   <property name="name" value="d5_bridge_h_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="171">
+  <properties>
+   <property name="name" value="d5_brazier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="172">
+  <properties>
+   <property name="name" value="d5_wall_n_pier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="173">
+  <properties>
+   <property name="name" value="d5_wall_n_pier_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="174">
+  <properties>
+   <property name="name" value="d5_wall_n_niche"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="175">
+  <properties>
+   <property name="name" value="d5_wall_n_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="176">
+  <properties>
+   <property name="name" value="d5_rug_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="177">
+  <properties>
+   <property name="name" value="d5_rug_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="178">
+  <properties>
+   <property name="name" value="d5_rug_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="179">
+  <properties>
+   <property name="name" value="d5_rug_w"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
   </properties>
@@ -1508,6 +1970,69 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="281">
+  <properties>
+   <property name="name" value="d6_wall_n_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="282">
+  <properties>
+   <property name="name" value="d6_corner_nw_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="283">
+  <properties>
+   <property name="name" value="d6_corner_ne_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="284">
+  <properties>
+   <property name="name" value="d6_corner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="285">
+  <properties>
+   <property name="name" value="d6_corner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="286">
+  <properties>
+   <property name="name" value="d6_corner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="287">
+  <properties>
+   <property name="name" value="d6_corner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="288">
+  <properties>
+   <property name="name" value="d6_dais_nw"/>
+   <property name="pass" value="10,4,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="289">
+  <properties>
+   <property name="name" value="d6_dais_n"/>
+   <property name="pass" value="4,4,0,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
  <tile id="290">
   <properties>
    <property name="name" value="d7_wall_top"/>
@@ -2103,6 +2628,90 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="375">
+  <properties>
+   <property name="name" value="d7_wall_n_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="376">
+  <properties>
+   <property name="name" value="d7_corner_nw_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="377">
+  <properties>
+   <property name="name" value="d7_corner_ne_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="378">
+  <properties>
+   <property name="name" value="d7_corner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="379">
+  <properties>
+   <property name="name" value="d7_corner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="380">
+  <properties>
+   <property name="name" value="d7_corner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="381">
+  <properties>
+   <property name="name" value="d7_corner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="382">
+  <properties>
+   <property name="name" value="d7_dais_nw"/>
+   <property name="pass" value="10,4,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="383">
+  <properties>
+   <property name="name" value="d7_dais_n"/>
+   <property name="pass" value="4,4,0,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="384">
+  <properties>
+   <property name="name" value="d7_dais_ne"/>
+   <property name="pass" value="4,9,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="385">
+  <properties>
+   <property name="name" value="d7_dais_w"/>
+   <property name="pass" value="6,0,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="386">
+  <properties>
+   <property name="name" value="d7_dais_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="387">
   <properties>
    <property name="name" value="d7_boss_n_l"/>
@@ -2124,11 +2733,53 @@
    <property name="role" value="stairs_up"/>
   </properties>
  </tile>
+ <tile id="390">
+  <properties>
+   <property name="name" value="d7_dais_e"/>
+   <property name="pass" value="0,5,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="391">
+  <properties>
+   <property name="name" value="d7_dais_sw"/>
+   <property name="pass" value="8,8,8,8"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="392">
+  <properties>
+   <property name="name" value="d7_dais_s"/>
+   <property name="pass" value="3,3,3,3"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="393">
+  <properties>
+   <property name="name" value="d7_dais_se"/>
+   <property name="pass" value="7,7,7,7"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="394">
+  <properties>
+   <property name="name" value="d7_dais_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="395">
   <properties>
    <property name="name" value="d7_stairs_down"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="stairs_down"/>
+  </properties>
+ </tile>
+ <tile id="396">
+  <properties>
+   <property name="name" value="d7_bridge_v_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
   </properties>
  </tile>
  <tile id="397">
@@ -2192,6 +2843,209 @@
    <property name="name" value="d7_pit_se"/>
    <property name="pass" value="-1,-1,-1,0"/>
    <property name="role" value="hole"/>
+  </properties>
+ </tile>
+ <tile id="406">
+  <properties>
+   <property name="name" value="d7_bridge_v"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="407">
+  <properties>
+   <property name="name" value="d7_bridge_v_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="408">
+  <properties>
+   <property name="name" value="d7_bridge_h_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="409">
+  <properties>
+   <property name="name" value="d7_bridge_h"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="410">
+  <properties>
+   <property name="name" value="d7_bridge_h_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="411">
+  <properties>
+   <property name="name" value="d7_brazier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="412">
+  <properties>
+   <property name="name" value="d7_wall_n_pier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="413">
+  <properties>
+   <property name="name" value="d7_wall_n_pier_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="414">
+  <properties>
+   <property name="name" value="d7_wall_n_niche"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="415">
+  <properties>
+   <property name="name" value="d7_wall_n_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="416">
+  <properties>
+   <property name="name" value="d7_rug_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="417">
+  <properties>
+   <property name="name" value="d7_rug_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="418">
+  <properties>
+   <property name="name" value="d7_rug_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="419">
+  <properties>
+   <property name="name" value="d7_rug_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="420">
+  <properties>
+   <property name="name" value="d7_rug_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="421">
+  <properties>
+   <property name="name" value="d7_rug_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="422">
+  <properties>
+   <property name="name" value="d7_rug_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="423">
+  <properties>
+   <property name="name" value="d7_rug_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="424">
+  <properties>
+   <property name="name" value="d7_rug_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="425">
+  <properties>
+   <property name="name" value="d7_grate"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="426">
+  <properties>
+   <property name="name" value="d7_paving"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="427">
+  <properties>
+   <property name="name" value="d7_floor_cracked"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="428">
+  <properties>
+   <property name="name" value="d7_pillar_broken"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="429">
+  <properties>
+   <property name="name" value="d7_rail_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="430">
+  <properties>
+   <property name="name" value="d7_rail"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="431">
+  <properties>
+   <property name="name" value="d7_rail_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="432">
+  <properties>
+   <property name="name" value="d7_drift"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="433">
+  <properties>
+   <property name="name" value="d7_wall_n_icicles"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="434">
+  <properties>
+   <property name="name" value="d7_frost_statue"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="450">
@@ -2768,6 +3622,13 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="532">
+  <properties>
+   <property name="name" value="d8_wall_n_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="533">
   <properties>
    <property name="name" value="d8_boss_n_l"/>
@@ -2780,6 +3641,398 @@
    <property name="name" value="d8_boss_n_r"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="door"/>
+  </properties>
+ </tile>
+ <tile id="535">
+  <properties>
+   <property name="name" value="d8_corner_nw_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="536">
+  <properties>
+   <property name="name" value="d8_corner_ne_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="537">
+  <properties>
+   <property name="name" value="d8_corner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="538">
+  <properties>
+   <property name="name" value="d8_corner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="539">
+  <properties>
+   <property name="name" value="d8_corner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="540">
+  <properties>
+   <property name="name" value="d8_corner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="541">
+  <properties>
+   <property name="name" value="d8_dais_nw"/>
+   <property name="pass" value="10,4,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="542">
+  <properties>
+   <property name="name" value="d8_dais_n"/>
+   <property name="pass" value="4,4,0,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="543">
+  <properties>
+   <property name="name" value="d8_dais_ne"/>
+   <property name="pass" value="4,9,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="544">
+  <properties>
+   <property name="name" value="d8_dais_w"/>
+   <property name="pass" value="6,0,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="545">
+  <properties>
+   <property name="name" value="d8_dais_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="546">
+  <properties>
+   <property name="name" value="d8_dais_e"/>
+   <property name="pass" value="0,5,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="547">
+  <properties>
+   <property name="name" value="d8_dais_sw"/>
+   <property name="pass" value="8,8,8,8"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="548">
+  <properties>
+   <property name="name" value="d8_dais_s"/>
+   <property name="pass" value="3,3,3,3"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="549">
+  <properties>
+   <property name="name" value="d8_dais_se"/>
+   <property name="pass" value="7,7,7,7"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="550">
+  <properties>
+   <property name="name" value="d8_dais_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="551">
+  <properties>
+   <property name="name" value="d8_bridge_v_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="552">
+  <properties>
+   <property name="name" value="d8_bridge_v"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="553">
+  <properties>
+   <property name="name" value="d8_bridge_v_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="554">
+  <properties>
+   <property name="name" value="d8_bridge_h_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="555">
+  <properties>
+   <property name="name" value="d8_bridge_h"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="556">
+  <properties>
+   <property name="name" value="d8_bridge_h_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="557">
+  <properties>
+   <property name="name" value="d8_brazier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="558">
+  <properties>
+   <property name="name" value="d8_wall_n_pier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="559">
+  <properties>
+   <property name="name" value="d8_wall_n_pier_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="560">
+  <properties>
+   <property name="name" value="d8_wall_n_niche"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="561">
+  <properties>
+   <property name="name" value="d8_wall_n_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="562">
+  <properties>
+   <property name="name" value="d8_rug_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="563">
+  <properties>
+   <property name="name" value="d8_rug_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="564">
+  <properties>
+   <property name="name" value="d8_rug_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="565">
+  <properties>
+   <property name="name" value="d8_rug_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="566">
+  <properties>
+   <property name="name" value="d8_rug_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="567">
+  <properties>
+   <property name="name" value="d8_rug_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="568">
+  <properties>
+   <property name="name" value="d8_rug_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="569">
+  <properties>
+   <property name="name" value="d8_rug_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="570">
+  <properties>
+   <property name="name" value="d8_rug_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="571">
+  <properties>
+   <property name="name" value="d8_grate"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="572">
+  <properties>
+   <property name="name" value="d8_paving"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="573">
+  <properties>
+   <property name="name" value="d8_floor_cracked"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="574">
+  <properties>
+   <property name="name" value="d8_pillar_broken"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="575">
+  <properties>
+   <property name="name" value="d8_rail_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="576">
+  <properties>
+   <property name="name" value="d8_rail"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="577">
+  <properties>
+   <property name="name" value="d8_rail_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="578">
+  <properties>
+   <property name="name" value="d8_basin_nw"/>
+   <property name="pass" value="0,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="579">
+  <properties>
+   <property name="name" value="d8_basin_n"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="580">
+  <properties>
+   <property name="name" value="d8_basin_ne"/>
+   <property name="pass" value="12,0,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="581">
+  <properties>
+   <property name="name" value="d8_basin_w"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="582">
+  <properties>
+   <property name="name" value="d8_basin_c"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="583">
+  <properties>
+   <property name="name" value="d8_basin_e"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="584">
+  <properties>
+   <property name="name" value="d8_basin_sw"/>
+   <property name="pass" value="12,12,0,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="585">
+  <properties>
+   <property name="name" value="d8_basin_s"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="586">
+  <properties>
+   <property name="name" value="d8_basin_se"/>
+   <property name="pass" value="12,12,12,0"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="587">
+  <properties>
+   <property name="name" value="d8_lamp"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="588">
+  <properties>
+   <property name="name" value="d8_wall_n_mural"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="589">
+  <properties>
+   <property name="name" value="d9_cell_bars"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="590">
+  <properties>
+   <property name="name" value="d9_wall_n_rack"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="600">
@@ -3363,9 +4616,310 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="683">
+  <properties>
+   <property name="name" value="d3_rails_h"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="684">
+  <properties>
+   <property name="name" value="d3_rails_v"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="685">
+  <properties>
+   <property name="name" value="d3_wall_n_ore"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="686">
+  <properties>
+   <property name="name" value="d4_rug_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="687">
+  <properties>
+   <property name="name" value="d4_rug_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="688">
+  <properties>
+   <property name="name" value="d4_rug_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="689">
+  <properties>
+   <property name="name" value="d4_grate"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="690">
+  <properties>
+   <property name="name" value="d4_paving"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="691">
+  <properties>
+   <property name="name" value="d4_floor_cracked"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="692">
+  <properties>
+   <property name="name" value="d4_pillar_broken"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="693">
+  <properties>
+   <property name="name" value="d4_rail_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="694">
+  <properties>
+   <property name="name" value="d4_rail"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="695">
+  <properties>
+   <property name="name" value="d4_rail_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="696">
+  <properties>
+   <property name="name" value="d4_sarcophagus_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="697">
+  <properties>
+   <property name="name" value="d4_sarcophagus_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="698">
+  <properties>
+   <property name="name" value="d4_urn"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="699">
+  <properties>
+   <property name="name" value="d4_obelisk_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="700">
+  <properties>
+   <property name="name" value="d4_obelisk_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="701">
+  <properties>
+   <property name="name" value="d5_rug_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="702">
+  <properties>
+   <property name="name" value="d5_rug_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="703">
+  <properties>
+   <property name="name" value="d5_rug_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="704">
   <properties>
    <property name="name" value="d9_floor"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="705">
+  <properties>
+   <property name="name" value="d5_rug_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="706">
+  <properties>
+   <property name="name" value="d5_rug_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="707">
+  <properties>
+   <property name="name" value="d5_grate"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="708">
+  <properties>
+   <property name="name" value="d5_paving"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="709">
+  <properties>
+   <property name="name" value="d5_floor_cracked"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="710">
+  <properties>
+   <property name="name" value="d5_pillar_broken"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="711">
+  <properties>
+   <property name="name" value="d5_rail_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="712">
+  <properties>
+   <property name="name" value="d5_rail"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="713">
+  <properties>
+   <property name="name" value="d5_rail_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="714">
+  <properties>
+   <property name="name" value="d5_basin_nw"/>
+   <property name="pass" value="0,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="715">
+  <properties>
+   <property name="name" value="d5_basin_n"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="716">
+  <properties>
+   <property name="name" value="d5_basin_ne"/>
+   <property name="pass" value="12,0,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="717">
+  <properties>
+   <property name="name" value="d5_basin_w"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="718">
+  <properties>
+   <property name="name" value="d5_basin_c"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="719">
+  <properties>
+   <property name="name" value="d5_basin_e"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="720">
+  <properties>
+   <property name="name" value="d5_basin_sw"/>
+   <property name="pass" value="12,12,0,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="721">
+  <properties>
+   <property name="name" value="d5_basin_s"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="722">
+  <properties>
+   <property name="name" value="d5_basin_se"/>
+   <property name="pass" value="12,12,12,0"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="723">
+  <properties>
+   <property name="name" value="d5_coffin_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="724">
+  <properties>
+   <property name="name" value="d5_coffin_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="725">
+  <properties>
+   <property name="name" value="d5_candles"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="726">
+  <properties>
+   <property name="name" value="d5_bones"/>
    <property name="pass" value="0,0,0,0"/>
    <property name="role" value="floor"/>
   </properties>
@@ -3377,11 +4931,193 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="728">
+  <properties>
+   <property name="name" value="d5_tombstone"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="729">
+  <properties>
+   <property name="name" value="d6_dais_ne"/>
+   <property name="pass" value="4,9,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="730">
+  <properties>
+   <property name="name" value="d6_dais_w"/>
+   <property name="pass" value="6,0,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="731">
+  <properties>
+   <property name="name" value="d6_dais_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="732">
+  <properties>
+   <property name="name" value="d6_dais_e"/>
+   <property name="pass" value="0,5,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="733">
+  <properties>
+   <property name="name" value="d6_dais_sw"/>
+   <property name="pass" value="8,8,8,8"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="734">
+  <properties>
+   <property name="name" value="d6_dais_s"/>
+   <property name="pass" value="3,3,3,3"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="735">
+  <properties>
+   <property name="name" value="d6_dais_se"/>
+   <property name="pass" value="7,7,7,7"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="736">
+  <properties>
+   <property name="name" value="d6_dais_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="737">
+  <properties>
+   <property name="name" value="d6_bridge_v_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="738">
+  <properties>
+   <property name="name" value="d6_bridge_v"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="739">
+  <properties>
+   <property name="name" value="d6_bridge_v_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="740">
+  <properties>
+   <property name="name" value="d6_bridge_h_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="741">
+  <properties>
+   <property name="name" value="d6_bridge_h"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="742">
+  <properties>
+   <property name="name" value="d6_bridge_h_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="743">
+  <properties>
+   <property name="name" value="d6_brazier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="744">
+  <properties>
+   <property name="name" value="d6_wall_n_pier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="745">
+  <properties>
+   <property name="name" value="d6_wall_n_pier_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="746">
+  <properties>
+   <property name="name" value="d6_wall_n_niche"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="747">
+  <properties>
+   <property name="name" value="d6_wall_n_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="748">
+  <properties>
+   <property name="name" value="d6_rug_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="749">
+  <properties>
+   <property name="name" value="d6_rug_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="750">
   <properties>
    <property name="name" value="d9_key_e_low"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="door"/>
+  </properties>
+ </tile>
+ <tile id="751">
+  <properties>
+   <property name="name" value="d6_rug_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="752">
+  <properties>
+   <property name="name" value="d6_rug_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="753">
+  <properties>
+   <property name="name" value="d6_rug_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="754">
+  <properties>
+   <property name="name" value="d6_rug_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
   </properties>
  </tile>
  <tile id="755">
@@ -3391,11 +5127,228 @@
    <property name="role" value="door"/>
   </properties>
  </tile>
+ <tile id="756">
+  <properties>
+   <property name="name" value="d6_rug_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="757">
+  <properties>
+   <property name="name" value="d6_rug_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="758">
+  <properties>
+   <property name="name" value="d6_rug_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="759">
+  <properties>
+   <property name="name" value="d6_grate"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="760">
+  <properties>
+   <property name="name" value="d6_paving"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="761">
+  <properties>
+   <property name="name" value="d6_floor_cracked"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="762">
+  <properties>
+   <property name="name" value="d6_pillar_broken"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="763">
+  <properties>
+   <property name="name" value="d6_rail_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="764">
+  <properties>
+   <property name="name" value="d6_rail"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="765">
+  <properties>
+   <property name="name" value="d6_rail_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="766">
+  <properties>
+   <property name="name" value="d6_anvil"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="767">
   <properties>
    <property name="name" value="d9_key_block_tall_bottom"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="768">
+  <properties>
+   <property name="name" value="d6_vent"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="769">
+  <properties>
+   <property name="name" value="d6_obsidian"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="770">
+  <properties>
+   <property name="name" value="d6_wall_n_chains"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="771">
+  <properties>
+   <property name="name" value="d9_wall_n_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="772">
+  <properties>
+   <property name="name" value="d9_corner_nw_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="773">
+  <properties>
+   <property name="name" value="d9_corner_ne_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="774">
+  <properties>
+   <property name="name" value="d9_corner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="775">
+  <properties>
+   <property name="name" value="d9_corner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="776">
+  <properties>
+   <property name="name" value="d9_corner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="777">
+  <properties>
+   <property name="name" value="d9_corner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="778">
+  <properties>
+   <property name="name" value="d9_dais_nw"/>
+   <property name="pass" value="10,4,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="779">
+  <properties>
+   <property name="name" value="d9_dais_n"/>
+   <property name="pass" value="4,4,0,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="780">
+  <properties>
+   <property name="name" value="d9_dais_ne"/>
+   <property name="pass" value="4,9,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="781">
+  <properties>
+   <property name="name" value="d9_dais_w"/>
+   <property name="pass" value="6,0,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="782">
+  <properties>
+   <property name="name" value="d9_dais_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="783">
+  <properties>
+   <property name="name" value="d9_dais_e"/>
+   <property name="pass" value="0,5,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="784">
+  <properties>
+   <property name="name" value="d9_dais_sw"/>
+   <property name="pass" value="8,8,8,8"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="785">
+  <properties>
+   <property name="name" value="d9_dais_s"/>
+   <property name="pass" value="3,3,3,3"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="786">
+  <properties>
+   <property name="name" value="d9_dais_se"/>
+   <property name="pass" value="7,7,7,7"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="787">
+  <properties>
+   <property name="name" value="d9_dais_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
   </properties>
  </tile>
  <tile id="788">
@@ -3440,9 +5393,289 @@
    <property name="role" value="wall"/>
   </properties>
  </tile>
+ <tile id="794">
+  <properties>
+   <property name="name" value="d9_bridge_v_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="795">
+  <properties>
+   <property name="name" value="d9_bridge_v"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="796">
+  <properties>
+   <property name="name" value="d9_bridge_v_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="797">
+  <properties>
+   <property name="name" value="d9_bridge_h_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="798">
+  <properties>
+   <property name="name" value="d9_bridge_h"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="799">
+  <properties>
+   <property name="name" value="d9_bridge_h_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="800">
+  <properties>
+   <property name="name" value="d9_brazier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="801">
+  <properties>
+   <property name="name" value="d9_wall_n_pier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="802">
+  <properties>
+   <property name="name" value="d9_wall_n_pier_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="803">
+  <properties>
+   <property name="name" value="d9_wall_n_niche"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="804">
+  <properties>
+   <property name="name" value="d9_wall_n_banner"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="805">
+  <properties>
+   <property name="name" value="d9_rug_nw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="806">
+  <properties>
+   <property name="name" value="d9_rug_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="807">
+  <properties>
+   <property name="name" value="d9_rug_ne"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="808">
+  <properties>
+   <property name="name" value="d9_rug_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="809">
+  <properties>
+   <property name="name" value="d9_rug_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="810">
+  <properties>
+   <property name="name" value="d9_rug_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="811">
+  <properties>
+   <property name="name" value="d9_rug_sw"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="812">
+  <properties>
+   <property name="name" value="d9_rug_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="813">
+  <properties>
+   <property name="name" value="d9_rug_se"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="814">
+  <properties>
+   <property name="name" value="d9_grate"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="815">
+  <properties>
+   <property name="name" value="d9_paving"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
  <tile id="816">
   <properties>
    <property name="name" value="d9_key_block"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="817">
+  <properties>
+   <property name="name" value="d9_floor_cracked"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="818">
+  <properties>
+   <property name="name" value="d9_pillar_broken"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="819">
+  <properties>
+   <property name="name" value="d9_rail_w"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="820">
+  <properties>
+   <property name="name" value="d9_rail"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="821">
+  <properties>
+   <property name="name" value="d9_rail_e"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="822">
+  <properties>
+   <property name="name" value="d9_basin_nw"/>
+   <property name="pass" value="0,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="823">
+  <properties>
+   <property name="name" value="d9_basin_n"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="824">
+  <properties>
+   <property name="name" value="d9_basin_ne"/>
+   <property name="pass" value="12,0,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="825">
+  <properties>
+   <property name="name" value="d9_basin_w"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="826">
+  <properties>
+   <property name="name" value="d9_basin_c"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="827">
+  <properties>
+   <property name="name" value="d9_basin_e"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="828">
+  <properties>
+   <property name="name" value="d9_basin_sw"/>
+   <property name="pass" value="12,12,0,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="829">
+  <properties>
+   <property name="name" value="d9_basin_s"/>
+   <property name="pass" value="12,12,12,12"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="830">
+  <properties>
+   <property name="name" value="d9_basin_se"/>
+   <property name="pass" value="12,12,12,0"/>
+   <property name="role" value="deep"/>
+  </properties>
+ </tile>
+ <tile id="831">
+  <properties>
+   <property name="name" value="d9_armour_top"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="832">
+  <properties>
+   <property name="name" value="d9_armour_bottom"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="833">
+  <properties>
+   <property name="name" value="d9_table_l"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="834">
+  <properties>
+   <property name="name" value="d9_table_r"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
   </properties>
@@ -3454,11 +5687,25 @@
    <property name="role" value="sign"/>
   </properties>
  </tile>
+ <tile id="836">
+  <properties>
+   <property name="name" value="d9_wall_n_shelf"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
  <tile id="837">
   <properties>
    <property name="name" value="d9_sign_2"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="sign"/>
+  </properties>
+ </tile>
+ <tile id="838">
+  <properties>
+   <property name="name" value="d9_barrel"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
   </properties>
  </tile>
  <tile id="839">
@@ -6182,6 +8429,188 @@
    <property name="name" value="cave_statue_tall_bottom"/>
    <property name="pass" value="1,1,1,1"/>
    <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1229">
+  <properties>
+   <property name="name" value="cave_wall_n_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1230">
+  <properties>
+   <property name="name" value="cave_corner_nw_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1231">
+  <properties>
+   <property name="name" value="cave_corner_ne_upper"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1232">
+  <properties>
+   <property name="name" value="cave_corner_nw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1233">
+  <properties>
+   <property name="name" value="cave_corner_ne"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1234">
+  <properties>
+   <property name="name" value="cave_corner_sw"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1235">
+  <properties>
+   <property name="name" value="cave_corner_se"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1236">
+  <properties>
+   <property name="name" value="cave_dais_nw"/>
+   <property name="pass" value="10,4,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1237">
+  <properties>
+   <property name="name" value="cave_dais_n"/>
+   <property name="pass" value="4,4,0,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1238">
+  <properties>
+   <property name="name" value="cave_dais_ne"/>
+   <property name="pass" value="4,9,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1239">
+  <properties>
+   <property name="name" value="cave_dais_w"/>
+   <property name="pass" value="6,0,6,0"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1240">
+  <properties>
+   <property name="name" value="cave_dais_c"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1241">
+  <properties>
+   <property name="name" value="cave_dais_e"/>
+   <property name="pass" value="0,5,0,5"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1242">
+  <properties>
+   <property name="name" value="cave_dais_sw"/>
+   <property name="pass" value="8,8,8,8"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1243">
+  <properties>
+   <property name="name" value="cave_dais_s"/>
+   <property name="pass" value="3,3,3,3"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1244">
+  <properties>
+   <property name="name" value="cave_dais_se"/>
+   <property name="pass" value="7,7,7,7"/>
+   <property name="role" value="ledge"/>
+  </properties>
+ </tile>
+ <tile id="1245">
+  <properties>
+   <property name="name" value="cave_dais_steps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1246">
+  <properties>
+   <property name="name" value="cave_bridge_v_n"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1247">
+  <properties>
+   <property name="name" value="cave_bridge_v"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1248">
+  <properties>
+   <property name="name" value="cave_bridge_v_s"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1249">
+  <properties>
+   <property name="name" value="cave_bridge_h_w"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1250">
+  <properties>
+   <property name="name" value="cave_bridge_h"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1251">
+  <properties>
+   <property name="name" value="cave_bridge_h_e"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
+  </properties>
+ </tile>
+ <tile id="1252">
+  <properties>
+   <property name="name" value="cave_brazier"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1253">
+  <properties>
+   <property name="name" value="cave_stalagmite"/>
+   <property name="pass" value="1,1,1,1"/>
+   <property name="role" value="wall"/>
+  </properties>
+ </tile>
+ <tile id="1254">
+  <properties>
+   <property name="name" value="cave_glowcaps"/>
+   <property name="pass" value="0,0,0,0"/>
+   <property name="role" value="floor"/>
   </properties>
  </tile>
  <tile id="1300">

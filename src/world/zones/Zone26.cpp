@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zone 26: the fountain of the lake. The row format is described in
-// world/ZoneContent.h.
+// Zone 26: the fountain of the lake. Written by tools/maps/dungeon.py from
+// content/maps/dungeons/zone26.txt, the room plan that also builds its map:
+// change the plan and run the tool, not this file. The row format is
+// described in world/ZoneContent.h.
 #include "world/ZoneContent.h"
 
 namespace zones {
@@ -8,14 +10,24 @@ using namespace content;
 
 namespace {
 
-constexpr Placement placements[] = {
-    // The fairy, until she has given her pendant.
-    npc(16, 144, 48, 100, pendantFree(2)),
+constexpr Placement people[] = {
+    npc(16, 144, 48, 100, pendantFree(2)),  // Fairy fountain
+};
+
+// Door templates: 0 a door in a horizontal wall, 1 in a vertical wall, 3 and 4
+// the cracked walls, 10 the boss door shut again, 11 the tall key block opened.
+constexpr DoorTemplate templates[] = {
+    {0, 0, -2, 2, 4, {{2778, 2779}, {2784, 2785}, {2780, 2781}, {2776, 2777}}, {{0, 0}, {2786, 2787}, {2782, 2783}, {0, 0}}, {}, 1, -3, 2, 7, {}},
+    {1, -2, 0, 4, 1, {{2792, 2793, 2793, 2793}}, {}, {}, -3, 0, 7, 2, {}},
+    {3, -2, -1, 4, 2, {{2792, 2793, 2793, 2793}, {2792, 2793, 2793, 2793}}, {}, {}, -3, -1, 6, 2, {}},
+    {4, 0, -2, 2, 4, {{2778, 2779}, {2784, 2785}, {2780, 2781}, {2776, 2777}}, {{0, 0}, {2786, 2787}, {2782, 2783}, {0, 0}}, {}, 1, -3, 2, 6, {}},
 };
 
 }  // namespace
 
 extern const ZoneContent zone26;
-constexpr ZoneContent zone26 = ZoneContent().withPlacements(placements);
+constexpr ZoneContent zone26 = ZoneContent()
+    .withPeople(people)
+    .withDoorTemplates(templates);
 
 }  // namespace zones

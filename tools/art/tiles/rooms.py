@@ -161,8 +161,17 @@ def wall_tex(th, seed="w"):
     return t
 
 
-def face_tex(th, seed="face"):
-    """The upright face of the north wall: darker, with a shadowed foot."""
+# The places whose north wall stands two tiles tall: the face of row 1 has
+# its upper part in row 0 (wall_n_upper, under a coping), so the face of
+# row 1 carries no edge at its top.
+TALL = ["d%d" % i for i in range(1, 10)] + ["cave"]
+
+
+def face_tex(th, seed="face", lower=None):
+    """The upright face of the north wall: darker, with a shadowed foot; the
+    lower half of a tall wall (lower) runs on from the part above it."""
+    if lower is None:
+        lower = th.name in TALL
     d, m, l = th.face
     if th.wall_style == "rock":
         t = rock_face((d, m, l), th.name + seed, chunk=(6, 9))
@@ -181,8 +190,9 @@ def face_tex(th, seed="face"):
             vline(t, x + 5, 10, 12, C.plum)
     else:
         t = bricks((d, m, l), th.name + seed, bw=8, bh=4, offset=4)
-    hline(t, 0, 15, 0, th.wall[2])       # the lit edge where the top meets the face
-    hline(t, 0, 15, 1, th.wall[0])       # and the shadow under it
+    if not lower:
+        hline(t, 0, 15, 0, th.wall[2])   # the lit edge where the top meets the face
+        hline(t, 0, 15, 1, th.wall[0])   # and the shadow under it
     hline(t, 0, 15, 14, d)
     hline(t, 0, 15, 15, C.ink if th.wall_style != "plaster" else th.wall[0])
     return t
@@ -326,8 +336,35 @@ def door_from_above(th, kind):
     return t
 
 
+def wall_upper_tex(th, seed="up"):
+    """Row 0 of a tall north wall: the coping along its top, the face below
+    running on into the face of row 1."""
+    t = face_tex(th, seed)
+    d, m, l = th.wall
+    hline(t, 0, 15, 0, l)
+    rect(t, 0, 1, 15, 2, m)
+    for x in range(0, N, 8):
+        put(t, x + 3, 1, l)
+        vline(t, x + 7, 1, 2, d)
+    hline(t, 0, 15, 3, d)
+    hline(t, 0, 15, 4, th.face[0])
+    # the face of row 1 brings its own foot; this half runs on without one
+    t[14:, :] = face_tex(th, seed)[6:8, :]
+    return t
+
+
 def open_wall(th, second):
-    """A passage through the wall top: floor in the middle 16 pixels."""
+    """A passage through the wall top: floor in the middle 16 pixels. In a
+    tall north wall (row 0) the passage runs through the face's upper part."""
+    if not second and th.name in TALL:
+        t = np.hstack([wall_upper_tex(th, "ow"), wall_upper_tex(th, "ow")])
+        rect(t, 8, 0, 23, 15, th.floor[1])
+        vline(t, 8, 0, 15, th.face[0])
+        vline(t, 9, 0, 15, th.floor[0])
+        vline(t, 23, 0, 15, th.face[1])
+        vline(t, 7, 0, 15, C.ink)
+        vline(t, 24, 0, 15, th.face[0])
+        return t
     t = np.hstack([wall_tex(th, "ow"), wall_tex(th, "ow")])
     rect(t, 8, 0, 23, 15, th.floor[1])
     vline(t, 8, 0, 15, th.face[0])
@@ -339,9 +376,19 @@ def open_wall(th, second):
     return t
 
 
-def open_wall_upper(th):
-    """Drawn over the hero in a passage: the rims of the wall on both sides."""
+def open_wall_upper(th, face=False):
+    """Drawn over the hero in a passage: the rims of the wall on both sides;
+    through a tall north wall, the jambs of its face and the coping over them."""
     t = np.full((N, 32), KEY, np.int16)
+    if face:
+        w = np.hstack([wall_upper_tex(th, "ow"), wall_upper_tex(th, "ow")])
+        t[:, 4:8] = w[:, 4:8]
+        t[:, 24:28] = w[:, 24:28]
+        t[0:4, 4:28] = w[0:4, 4:28]
+        hline(t, 8, 23, 4, C.ink)
+        vline(t, 7, 4, 15, C.ink)
+        vline(t, 24, 4, 15, th.face[0])
+        return t
     w = np.hstack([wall_tex(th, "ow"), wall_tex(th, "ow")])
     t[:, 4:8] = w[:, 4:8]
     t[:, 24:28] = w[:, 24:28]
@@ -692,7 +739,7 @@ def pillar(th, part):
         hline(t, 2, 13, 2, th.wall[2]); vline(t, 2, 2, 15, th.wall[2])
         vline(t, 13, 2, 15, th.wall[0])
         return t
-    t = face_tex(th, "pf")
+    t = face_tex(th, "pf", lower=False)
     t[:, :2] = floor_tex(th, "pf")[:, :2]
     t[:, 14:] = floor_tex(th, "pf")[:, 14:]
     vline(t, 13, 0, 15, th.face[0])
@@ -769,8 +816,9 @@ KINDS = [
     ("open_s_r", "door", (0, 1, 0, 1), two(lambda th: door_from_above(th, "open"), 1), ""),
     ("open_wall_l", "door", (1, 0, 1, 0), two(lambda th: open_wall(th, False), 0), "passage through a north wall top"),
     ("open_wall_r", "door", (0, 1, 0, 1), two(lambda th: open_wall(th, False), 1), ""),
-    ("open_wall_up_l", "upper", FLOOR, two(lambda th: open_wall_upper(th), 0), "upper tile over open_wall"),
-    ("open_wall_up_r", "upper", FLOOR, two(lambda th: open_wall_upper(th), 1), ""),
+    ("open_wall_up_l", "upper", FLOOR, two(lambda th: open_wall_upper(th, th.name in TALL), 0),
+     "upper tile over open_wall"),
+    ("open_wall_up_r", "upper", FLOOR, two(lambda th: open_wall_upper(th, th.name in TALL), 1), ""),
     ("open_wall2_l", "door", (1, 0, 1, 0), two(lambda th: open_wall(th, True), 0), "passage through a south wall top"),
     ("open_wall2_r", "door", (0, 1, 0, 1), two(lambda th: open_wall(th, True), 1), ""),
     ("open_wall2_up_l", "upper", FLOOR, two(lambda th: open_wall_upper(th), 0), "upper tile over open_wall2"),

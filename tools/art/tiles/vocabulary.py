@@ -5,6 +5,7 @@ import overworld
 import places
 import landmarks
 import rooms
+import halls
 
 # id ranges of the overworld zone themes (sheet 1)
 THEME_RANGES = [
@@ -32,3 +33,4 @@ def build(reg):
     overworld.add_high_grounds(reg)
     overworld.add_blends(reg)
     overworld.add_ash(reg)
+    halls.add_halls(reg)

@@ -74,6 +74,7 @@ bool Partie::checkZoneExits() {
         case GuardRoomLeftIsNot: guard = left != e.guardA; break;
         case GuardProgressBelow: guard = joueur->getProgress() < e.guardA; break;
         case GuardProgressIsNot: guard = joueur->getProgress() != e.guardA; break;
+        case GuardProgressIs: guard = joueur->getProgress() == e.guardA; break;
         default: break;
         }
         if (!guard) continue;

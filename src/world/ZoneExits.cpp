@@ -123,6 +123,16 @@ const ZoneExit kExits[] = {
     {ExitStairs, 18, 0, 0, 0, 0, 0, GuardNone, 0, 0, 18, 1600, -16, 1989},
     {ExitStairs, 18, 1, 0, 0, 0, 0, GuardNone, 0, 0, 18, -1600, 16, 1995},
     {ExitLeave, 19, 0, A, A, A, A, GuardRoom, 320, 960, 11, 504, 192, 0},
+    // The guarded spots, before the ways they guard (each a band four pixels
+    // deep that sends the hero back out of it): the gate hall's way out while
+    // the gate is still sealed; and, while Imara follows the hero, the west
+    // door and the stairs down from the stairway landing (84, 7).
+    {ExitBlocked, 20, 0, 640, 1169, 959, 1172, GuardProgressBelow, 7, 0, 94, 0, -4, 0},
+    {ExitBlocked, 20, 0, 0, 1169, 319, 1172, GuardProgressIs, 6, 0, 95, 0, -4, 0},
+    {ExitBlocked, 20, 0, 1360, 92, 1363, 115, GuardProgressIs, 6, 0, 93, 4, 0, 0},
+    {ExitBlocked, 20, 0, 1340, 92, 1343, 115, GuardProgressIs, 6, 0, 93, -4, 0, 0},
+    {ExitBlocked, 20, 0, 1344, 92, 1359, 95, GuardProgressIs, 6, 0, 93, 0, -4, 0},
+    {ExitBlocked, 20, 0, 1344, 112, 1359, 115, GuardProgressIs, 6, 0, 93, 0, 4, 0},
     {ExitLeave, 20, 0, A, A, A, A, GuardRoom, 640, 960, 9, 1032, 360, 0},
     {ExitLeave, 20, 0, A, A, A, A, GuardRoom, 0, 960, 9, 936, 368, 0},
     {ExitLeave, 20, 0, A, A, A, A, GuardRoom, 1280, 0, 9, 1184, 360, 0},

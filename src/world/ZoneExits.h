@@ -31,7 +31,8 @@ enum ExitGuard {
     GuardRoomLeftIsNot = 11,  // only while roomLeft != guardA
     // Story guards.
     GuardProgressBelow = 12,  // only while the hero's progress < guardA
-    GuardProgressIsNot = 13   // only while the hero's progress != guardA
+    GuardProgressIsNot = 13,  // only while the hero's progress != guardA
+    GuardProgressIs = 14      // only while the hero's progress == guardA
 };
 
 constexpr int ExitAny = INT_MIN;  // no range limit

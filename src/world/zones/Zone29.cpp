@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone29;
-constexpr content::ZoneContent zone29{};
+namespace {
+
+// The red potion seller behind her counter.
+constexpr Placement people[] = {
+    npc(8, 152, 70, 106),
+};
+
+}  // namespace
+
+extern const ZoneContent zone29;
+constexpr ZoneContent zone29 = ZoneContent().withPeople(people);
 
 }  // namespace zones

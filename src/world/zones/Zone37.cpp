@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone37;
-constexpr content::ZoneContent zone37{};
+namespace {
+
+// The green potion seller behind his counter.
+constexpr Placement people[] = {
+    npc(18, 112, 70, 161),
+};
+
+}  // namespace
+
+extern const ZoneContent zone37;
+constexpr ZoneContent zone37 = ZoneContent().withPeople(people);
 
 }  // namespace zones

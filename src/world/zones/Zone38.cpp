@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone38;
-constexpr content::ZoneContent zone38{};
+namespace {
+
+// The villager of the house.
+constexpr Placement people[] = {
+    npc(14, 200, 140, 158),
+};
+
+}  // namespace
+
+extern const ZoneContent zone38;
+constexpr ZoneContent zone38 = ZoneContent().withPeople(people);
 
 }  // namespace zones

@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone40;
-constexpr content::ZoneContent zone40{};
+namespace {
+
+// The blue potion seller behind her counter.
+constexpr Placement people[] = {
+    npc(25, 184, 70, 176),
+};
+
+}  // namespace
+
+extern const ZoneContent zone40;
+constexpr ZoneContent zone40 = ZoneContent().withPeople(people);
 
 }  // namespace zones

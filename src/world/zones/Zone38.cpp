@@ -4,18 +4,10 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
-using namespace content;
 
-namespace {
-
-// The villager of the house.
-constexpr Placement people[] = {
-    npc(14, 200, 140, 158),
-};
-
-}  // namespace
-
-extern const ZoneContent zone38;
-constexpr ZoneContent zone38 = ZoneContent().withPeople(people);
+// Nobody lives here: the items' test rooms take this zone's number, and a
+// character walking about in them would stand in the way of what they check.
+extern const content::ZoneContent zone38;
+constexpr content::ZoneContent zone38{};
 
 }  // namespace zones

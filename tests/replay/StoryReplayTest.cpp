@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "../support/Picture.h"
 #include "../support/Replay.h"
+#include "../support/Shots.h"
 
 using replay::Json;
 
@@ -156,5 +158,52 @@ TEST(Story, TheMessengerBuysTheBowForFifty) {
         EXPECT_EQ(bought ? 2 : 0, after["hero"]["items"][replay::Item::Bow].get<int>());
         EXPECT_EQ(bought ? 10 : 60, after["hero"]["coins"].get<int>() + after["hero"]["pending"][2].get<int>());
         EXPECT_EQ(bought ? 0 : 1, static_cast<int>(!replay::firstWith(after["pickups"], "kind", 15).is_null()));
+    }
+}
+
+// The castle gate is held shut by the story: walked into before Imara opens
+// it, it stays shut and solid; once she has (progress 7), it leads into the
+// castle.
+TEST(Story, TheCastleGateOpensOnlyForImara) {
+    for (int progress : {5, 6, 7}) {
+        SCOPED_TRACE("progress " + std::to_string(progress));
+        shelltest::TempDir dir;
+        replay::SaveRecord save;
+        save.zone(9).at(1032, 352).facing(0).progress(progress).sword(1);
+        for (int c = 0; c < 7; c++) save.crystal(c);
+        save.write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.wait(2);
+        s.hold({"up"}, 30);
+        s.wait(2);
+        s.state("gate.json");
+        s.wait(80);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s);
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json gate = r.state("gate.json"), after = r.state("after.json");
+        if (progress == 7) {
+            EXPECT_EQ(20, after["zone"].get<int>()) << "through the gate into the castle";
+            continue;
+        }
+        EXPECT_EQ(9, after["zone"].get<int>());
+        EXPECT_GE(gate["hero"]["y"].get<int>(), 344) << "stopped at the gate";
+        // Seen from a step back, the hero out of the picture of the gate.
+        replay::Script back = s;
+        back.hold({"down"}, 16);
+        back.wait(2);
+        back.shot("gate.png");
+        back.state("back.json");
+        shelltest::TempDir again;
+        save.write(again);
+        r = replay::run(again, back);
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json seen = r.state("back.json");
+        replay::Picture shot;
+        ASSERT_TRUE(shot.load(r.file("gate.png")));
+        const int sx = 1024 - seen["camera"][0].get<int>(), sy = 336 - seen["camera"][1].get<int>();
+        EXPECT_TRUE(replay::showsTile(shot, sx, sy, 922) || replay::showsTile(shot, sx, sy, 918)) << "the gate drawn shut";
+        EXPECT_FALSE(replay::showsTile(shot, sx, sy, 925, 0, 0, 16, 6)) << "the gate drawn open";
     }
 }

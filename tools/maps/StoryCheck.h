@@ -8,12 +8,14 @@
 // - no piece of heart is placed twice;
 // - the counts the results screen divides by: the pieces of heart placed (the
 //   overworld's and the dungeons' 8..34, the chest games' 35..37, the
-//   researcher's six gifts 38..43) and the monster kinds placed somewhere.
+//   researcher's six gifts 38..43), the objects the contents give (the
+//   results screen's 56) and the monster kinds placed somewhere.
 #include <set>
 #include <string>
 #include <vector>
 
 #include "MapCheck.h"
+#include "entities/EnnemiType.h"
 #include "text/Textes.h"
 #include "world/ZoneContent.h"
 
@@ -31,15 +33,45 @@ inline bool countsAsMonster(int type) {
 inline bool isCounter(int t) { return t == 2962 || t == 2963 || t == 2964; }
 
 struct StoryCounts {
-    std::set<int> pieces;  // hearts entries 8..43 that the contents give
-    std::set<int> kinds;   // monster kinds placed
+    std::set<int> pieces;        // hearts entries 8..43 that the contents give
+    std::set<int> kinds;         // monster kinds placed
+    std::set<std::string> objects;  // what counts on the results screen, by name
 };
+
+// The objects of the results screen, by the text that gives each: the items
+// found in chests, the shield, the legendary sword.
+struct ObjectSource {
+    int text;
+    const char* name;
+};
+const ObjectSource ChestObjects[] = {
+    {80, "hookshot"}, {81, "lantern"}, {82, "flippers"}, {83, "hammer"}, {84, "fire rod"}, {85, "ice rod"},
+    {71, "gloves"},   {98, "book"},    {1, "shield"},    {86, "sword above 3"},
+};
+// And what characters give by their text: the blacksmith's three works, the
+// bottle sellers' bottles (one per seller's zone), the fairies' pendants and
+// the greater magic.
+const int Blacksmith = 165, BottleSeller = 27, MagicFairy = 103;
+const int PendantFairies[] = {99, 100};
 
 // The researcher (zone 44) gives his six pieces, one for every seven kinds,
 // through his text; he is there when a character of his says 189 or 196.
 const int ResearcherZone = 44;
 const int ResearcherTexts[] = {189, 196};
 const int ResearcherFirstPiece = 38, ResearcherPieces = 6;
+
+// The 56 objects by the names the check gives them.
+inline std::vector<std::string> expectedObjects() {
+    std::vector<std::string> v = {"bow", "bow of the smith", "upgraded gloves", "sword above 0", "sword above 1",
+                                  "greater magic"};
+    for (const ObjectSource& o : ChestObjects) v.push_back(o.name);
+    for (int z : {5, 6, 8}) v.push_back("bottle of zone " + std::to_string(z));
+    for (int z = 24; z <= 26; ++z) v.push_back("pendant of zone " + std::to_string(z));
+    for (int z = 12; z <= 18; ++z) v.push_back("crystal of zone " + std::to_string(z));
+    for (int z = 12; z <= 20; ++z)
+        for (int t = 67; t <= 69; ++t) v.push_back("dungeon item " + std::to_string(t) + " of zone " + std::to_string(z));
+    return v;
+}
 
 inline StoryCounts checkStory(const World& w, Report& rep) {
     StoryCounts counts;
@@ -54,8 +86,24 @@ inline StoryCounts checkStory(const World& w, Report& rep) {
         const content::ZoneContent& c = content::ZoneContent::of(z);
         for (const content::Rows<content::Placement>* rows : {&c.placements, &c.people})
             for (const content::Placement& p : *rows) {
-                if (p.kind == content::PlaceNpc)
+                if (p.kind == content::PlaceNpc) {
                     text(z, "the character of kind " + std::to_string(p.type) + " at " + xy(p.x, p.y), p.value);
+                    if (p.value == Blacksmith) {
+                        counts.objects.insert("bow of the smith");
+                        counts.objects.insert("upgraded gloves");
+                        counts.objects.insert("sword above 1");
+                    }
+                    if (p.value == BottleSeller) counts.objects.insert("bottle of zone " + std::to_string(z));
+                    if (p.value == MagicFairy) counts.objects.insert("greater magic");
+                    for (int t : PendantFairies)
+                        if (p.value == t) counts.objects.insert("pendant of zone " + std::to_string(z));
+                }
+                if (p.kind == content::PlacePickup && p.type == 10) counts.objects.insert("sword above 0");
+                if (p.kind == content::PlacePickup && p.type == 12) counts.objects.insert("sword above 3");
+                if (p.kind == content::PlacePickup && p.type == 15) counts.objects.insert("bow");
+                // A temple's guardian leaves its crystal.
+                if (p.kind == content::PlaceEnemy && z >= 12 && z <= 18 && EnnemiTraits::of(p.type).boss)
+                    counts.objects.insert("crystal of zone " + std::to_string(z));
                 if ((p.kind == content::PlaceEnemy || p.kind == content::PlaceUpperEnemy) && countsAsMonster(p.type))
                     counts.kinds.insert(p.type);
                 if (p.kind == content::PlaceNpc && z == ResearcherZone)
@@ -73,6 +121,11 @@ inline StoryCounts checkStory(const World& w, Report& rep) {
             }
         for (const content::Chest& ch : c.chests) {
             if (ch.content != 0) text(z, "the chest at " + xy(ch.x, ch.y), ch.content);
+            for (const ObjectSource& o : ChestObjects)
+                if (ch.content == o.text) counts.objects.insert(o.name);
+            // A temple's map, compass and boss key.
+            if (z >= 12 && z <= 20 && ch.content >= 67 && ch.content <= 69)
+                counts.objects.insert("dungeon item " + std::to_string(ch.content) + " of zone " + std::to_string(z));
             // A chest game's chests are opened for good by its prize.
             if (ch.opened.subject == content::HeartEntry && ch.opened.a >= 8 && ch.opened.a <= 43)
                 counts.pieces.insert(ch.opened.a);
@@ -100,6 +153,11 @@ inline StoryCounts checkStory(const World& w, Report& rep) {
         if (!counts.pieces.count(h)) missing += (missing.empty() ? "" : " ") + std::to_string(h);
     rep.lines.push_back("pieces of heart given by the zone contents: " + std::to_string(counts.pieces.size()) +
                         " of 36" + (missing.empty() ? "" : " (not yet placed: " + missing + ")"));
+    missing.clear();
+    for (const std::string& o : expectedObjects())
+        if (!counts.objects.count(o)) missing += (missing.empty() ? "" : ", ") + o;
+    rep.lines.push_back("objects given by the zone contents: " + std::to_string(counts.objects.size()) + " of 56" +
+                        (missing.empty() ? "" : " (not yet given: " + missing + ")"));
     missing.clear();
     for (int k = 1; k <= 52; ++k)
         if (countsAsMonster(k) && !counts.kinds.count(k)) missing += (missing.empty() ? "" : " ") + std::to_string(k);

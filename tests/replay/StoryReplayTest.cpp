@@ -207,3 +207,40 @@ TEST(Story, TheCastleGateOpensOnlyForImara) {
         EXPECT_FALSE(replay::showsTile(shot, sx, sy, 925, 0, 0, 16, 6)) << "the gate drawn open";
     }
 }
+
+// While Imara follows him (progress 6), the hero cannot take her out by the
+// castle's west door, where Drevan's men watch: she says so (text 95) and he
+// steps back. Alone (progress 5), he walks out of it into the courtyard.
+TEST(Story, ImaraWillNotGoOutByTheWestDoor) {
+    for (int progress : {6, 5}) {
+        SCOPED_TRACE("progress " + std::to_string(progress));
+        shelltest::TempDir dir;
+        replay::SaveRecord save;
+        save.zone(20).at(152, 1140).facing(1).progress(progress).sword(1);
+        for (int c = 0; c < 7; c++) save.crystal(c);
+        save.write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.closeText();  // the castle's name
+        s.wait(2);
+        s.state("start.json");
+        s.hold({"down"}, 24);
+        s.wait(2);
+        s.state("door.json");
+        s.wait(80);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s);
+        ASSERT_TRUE(r.ok()) << r.err;
+        ASSERT_EQ(20, r.state("start.json")["zone"].get<int>());
+        ASSERT_EQ(1140, r.state("start.json")["hero"]["y"].get<int>()) << "the save's spot is open floor";
+        const Json door = r.state("door.json"), after = r.state("after.json");
+        if (progress == 6) {
+            EXPECT_TRUE(door["textOpen"].get<bool>());
+            EXPECT_EQ(95, door["textId"].get<int>());
+            EXPECT_LT(door["hero"]["y"].get<int>(), 1169);
+            EXPECT_EQ(20, after["zone"].get<int>());
+        } else {
+            EXPECT_EQ(9, after["zone"].get<int>()) << "out into the courtyard";
+        }
+    }
+}

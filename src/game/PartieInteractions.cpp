@@ -145,8 +145,9 @@ const int FloorSwitchDown = 1760;
 // --- The action button ---
 
 // Tiles read from below when they carry a text id: the signposts, and the
-// shop's counter, whose info names the ware in front of it.
-const int Signs[] = {33, 34, 36, 2435, 2437, 2439, 2962, 2963, 2964};
+// shops' counters, whose info names the ware in front of it or speaks for
+// the seller behind it.
+const int Signs[] = {33, 34, 36, 2435, 2437, 2439, 2962, 2963, 2964, 2650, 2651, 2652, 2712, 2713, 2714};
 const int ChestGameAsk = 152;
 const int ChestGamePrize = 3;
 const int ChestGameWon = 156;

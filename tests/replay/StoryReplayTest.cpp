@@ -244,3 +244,39 @@ TEST(Story, ImaraWillNotGoOutByTheWestDoor) {
         }
     }
 }
+
+// The potion sellers stand behind their counters: the hero, in front of the
+// counter, asks across it and hears the seller's offer; yes fills his bottle.
+TEST(Story, PotionSellersAreAskedAcrossTheirCounters) {
+    struct Case {
+        int zone, x, offer, potion;
+    } cases[] = {{29, 152, 106, 109}, {37, 112, 161, 110}, {40, 184, 176, 111}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("zone " + std::to_string(c.zone));
+        shelltest::TempDir dir;
+        replay::SaveRecord save;
+        save.zone(c.zone).at(c.x, 88).facing(0).coins(200).bottle(0, 1).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.wait(2);
+        s.state("before.json");
+        s.press("space");
+        s.wait(2);
+        s.state("offer.json");
+        s.closeText();  // the offer, yes
+        s.closeText();  // "let me fill your bottle"
+        s.wait(2);
+        s.state("filled.json");
+        replay::Run r = replay::run(dir, s);
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json seller = r.state("before.json")["npcs"][0];
+        ASSERT_FALSE(seller.is_null());
+        EXPECT_LT(seller["y"].get<int>() + 20, 88 + 8) << "the seller stands behind the counter";
+        const Json offer = r.state("offer.json");
+        ASSERT_TRUE(offer["textOpen"].get<bool>());
+        EXPECT_EQ(c.offer, offer["textId"].get<int>());
+        const Json filled = r.state("filled.json");
+        EXPECT_TRUE(filled["textOpen"].get<bool>());
+        EXPECT_EQ(c.potion, filled["textId"].get<int>());
+    }
+}

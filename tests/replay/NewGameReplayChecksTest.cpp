@@ -819,6 +819,29 @@ TEST(NewGameReplayChecks, TilesAnimateOnTheFixtureMap) {
     keepShots(dir, "anim-", {"a.png", "b.png"});
 }
 
+// Walks the hero of `s` over the map of `zone` to the first spot `goal`
+// accepts, a stretch at a time, planning again from where each stretch really
+// ended: a foe's blow can throw him off his way. Stops early when a text opens
+// or he has left the zone. False when there is no way.
+template <class Goal>
+bool walkTo(Session& s, int zone, const MapFile& m, Goal goal, const std::vector<Square>& avoid, int stretch = 120) {
+    for (int tries = 0; tries < 30; tries++) {
+        const State here = probe(s);
+        if (!here.present) return false;
+        if (here.textOpen || here.zone != zone || goal(here.x, here.y)) return true;
+        const std::vector<Hold> walk = plan(m, here.x & ~1, here.y & ~1, goal, avoid);
+        if (walk.empty()) return false;
+        int left = stretch;
+        for (const Hold& h : walk) {
+            const int n = std::min(h.frames, left);
+            s.hold({h.key}, n);
+            left -= n;
+            if (left <= 0) break;
+        }
+    }
+    return false;
+}
+
 // A newcomer's first minutes: out of the home, down the road and over the
 // brook's bridge to the sword, which nothing on the way can hurt him before
 // he holds; then back up past the house to the bushes over the north road,
@@ -836,22 +859,20 @@ TEST(NewGameReplayChecks, TheFirstAreaOpensWithTheSwordItGives) {
     const int startLife = outside.life;
 
     // To the sword in the south-east: the hero touches it, its text opens.
-    std::vector<Hold> walk = plan(forest, outside.x, outside.y, [](int x, int y) {
-        return std::abs(x - 800) <= 2 && std::abs(y + 8 - 1080) <= 2;
-    }, forestTriggers(forest));
-    ASSERT_FALSE(walk.empty()) << "no way from the home to the sword";
     const int toSword = s.frame;
-    follow(s, walk);
+    ASSERT_TRUE(walkTo(s, 1, forest, [](int x, int y) { return std::abs(x - 800) <= 2 && std::abs(y + 8 - 1080) <= 2; },
+                       forestTriggers(forest)))
+        << "no way from the home to the sword";
     const int reached = s.frame;
+    const State found = probe(s);
+    ASSERT_TRUE(found.textOpen) << "the sword's text";
+    EXPECT_EQ(2, found.textId);
     s.closeText();
     s.at(s.frame - 1, "state sword.json");
 
     // Up to the bushes over the north road, facing them.
-    State armed = probe(s);
-    ASSERT_TRUE(armed.present);
-    walk = plan(forest, armed.x, armed.y, [](int x, int y) { return x == 624 && y == 408; }, forestTriggers(forest));
-    ASSERT_FALSE(walk.empty()) << "no way from the sword to the bushes of the north road";
-    follow(s, walk);
+    ASSERT_TRUE(walkTo(s, 1, forest, [](int x, int y) { return x == 624 && y == 408; }, forestTriggers(forest)))
+        << "no way from the sword to the bushes of the north road";
     s.hold({"up"}, 1);
     const int cutting = s.frame;
     for (int k = 0; k < 2; k++) {  // two bushes deep
@@ -867,10 +888,9 @@ TEST(NewGameReplayChecks, TheFirstAreaOpensWithTheSwordItGives) {
     MapFile cut = forest;
     for (int cx = 78; cx <= 79; cx++)
         for (int cy = 48; cy <= 51; cy++) cut.walls[cx * (cut.height / 8) + cy] = 0;
-    walk = plan(cut, through.x, through.y, [](int x, int y) { return x <= 2 && y <= 232; },
-                {{464, 304, 479, 319}, {784, 288, 799, 303}, {784, 64, 799, 79}});
-    ASSERT_FALSE(walk.empty()) << "no way from the cut bushes out of the forest";
-    follow(s, walk);
+    ASSERT_TRUE(walkTo(s, 1, cut, [](int x, int y) { return x <= 2 && y <= 232; },
+                       {{464, 304, 479, 319}, {784, 288, 799, 303}, {784, 64, 799, 79}}))
+        << "no way from the cut bushes out of the forest";
     s.hold({"left"}, 4);
     s.wait(80);
     s.shot("out.png");

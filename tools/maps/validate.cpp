@@ -2,8 +2,8 @@
 // quelvane-validate: checks every built map against the exit table and walks
 // the overworld from the home with the items in the world plan's order; then
 // walks every dungeon, cave and fountain from its entrances (DungeonCheck.h);
-// then reads the zone contents: every text they name, the pieces of heart and
-// the monster kinds they place (StoryCheck.h).
+// then reads the zone contents: every text they name, the pieces of heart,
+// the objects and the monster kinds they give (StoryCheck.h).
 //
 //     quelvane-validate [--data DIR] [--placements FILE] [--rows FILE] [--templates FILE]
 //
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     rep.errors.insert(rep.errors.end(), drep.errors.begin(), drep.errors.end());
     mapcheck::Report srep;
     mapcheck::checkStory(world, srep);
-    std::printf("\nThe zone contents: texts, pieces of heart, monster kinds:\n");
+    std::printf("\nThe zone contents: texts, pieces of heart, objects, monster kinds:\n");
     for (const std::string& l : srep.lines) std::printf("  %s\n", l.c_str());
     rep.errors.insert(rep.errors.end(), srep.errors.begin(), srep.errors.end());
     if (rep.errors.empty()) {

@@ -149,7 +149,10 @@ const int FloorSwitchDown = 1760;
 
 // --- The action button ---
 
-const int Signs[] = {33, 34, 36, 2435, 2437, 2439};
+// Tiles read from below when they carry a text id: the signposts, and the
+// shops' counters, whose info names the ware in front of it or speaks for
+// the seller behind it.
+const int Signs[] = {33, 34, 36, 2435, 2437, 2439, 2962, 2963, 2964, 2650, 2651, 2652, 2712, 2713, 2714};
 const int ChestGameAsk = 152;
 const int ChestGamePrize = 3;
 const int ChestGameWon = 156;
@@ -275,7 +278,7 @@ void Partie::actionButton() {
     const int t = terrain->getTile(px, py), info = terrain->getInfo(px, py), wall = terrain->getWall(px, py);
     const bool facingUp = joueur->getDirection() == 0;
 
-    // A sign is read from below.
+    // A sign, or a ware on the counter, is read from below.
     if (wall != 0 && info != 0 && facingUp) {
         for (int s : Signs)
             if (t == s) {

@@ -9,8 +9,8 @@
 // written {sword}, {map}, ...: the build's keyboard key or handheld button
 // takes its place (Touches).
 //
-// The signposts (ids 11 to 26 and 43 to 52, 54 to 58) are listed with the
-// place each one is written for in content/texts/README.md.
+// content/texts/README.md tells where each signpost stands (a sign tile's
+// info value is its text id) and who says what at each step of the story.
 
 namespace {
 
@@ -32,24 +32,23 @@ const Entry Fixed[] = {
     {1, "You find a shield!!!*It will guard you from the front. Your defense rises.", nullptr, 0},
     {2, "You find a sword!!!*Press {sword} to swing it, and hold {sword} to charge a spin attack.", nullptr, 0},
 
-    // Signposts of the forest around Orin's home, the plains, the lake and
-    // the mountains.
+    // Signposts: place names and directions.
     {11, "Orin's house.", nullptr, 0},
-    {12, "W, north road: Mountains*W, south road: Plains*S: Tarnwick Village", nullptr, 0},
-    {13, "Forest Temple*Through the trees to the north.", nullptr, 0},
-    {14, "Forest Temple.*Please wipe your feet. The moss is older than the kingdom.", nullptr, 0},
-    {15, "E: Orin's forest*W: Brenhollow Village*S: Lake Miren", nullptr, 0},
-    {16, "Lake Miren.*The Water Temple sleeps beneath its waters. Swimmers only.", nullptr, 0},
-    {17, "Water Temple.*No running by the pool.", nullptr, 0},
-    {18, "Mountain pass.*E: Orin's forest*W: Desert of Sael*S: Plains", nullptr, 0},
-    {19, "Mountain Temple.*Visitors who fall off the edge are kindly asked to climb back up.", nullptr, 0},
-    {20, "The Desert of Sael.*Carry water. Watch the sand. Trust no cactus.", nullptr, 0},
-    {21, "Desert Temple.*Closed for the afternoon nap. Do come in anyway.", nullptr, 0},
-    {22, "Brenhollow Village.*The chief's house is the big one.", nullptr, 0},
-    {23, "Vastra Castle.*By order of the warlock Drevan, this road is closed.", nullptr, 0},
-    {24, "The Shadow Lands.*Turn back while the sun can still find you.", nullptr, 0},
-    {25, "Dark Temple.*Mind the step. And the one after it. And the dark.", nullptr, 0},
-    {26, "Mount Cinder.*The Fire Temple is at the top. Bring your own shade.", nullptr, 0},
+    {12, "Orin's forest.*W, north road: the Greyspine Mountains*W, south road: the plains and Brenhollow", nullptr, 0},
+    {13, "The monster researcher's hut.*Please knock. Loudly.", nullptr, 0},
+    {14, "N: the Greyspine Mountains*E: Orin's forest and the Shadow Lands*W: Brenhollow Village*S: Lake Miren", nullptr, 0},
+    {15, "N: Brenhollow Village*W: Mount Cinder*E: along the shore, the Water Temple", nullptr, 0},
+    {16, "Lake Miren.*Two temples sleep on its waters: one by the shore, one on the island.", nullptr, 0},
+    {17, "Mountain pass.*E: Orin's forest*S: the plains*W: the Desert of Sael", nullptr, 0},
+    {18, "W: the Desert of Sael*E: the mountain pass and Orin's forest", nullptr, 0},
+    {19, "Tarnwick, the blacksmith's village.*The best anvil west of the mountains.", nullptr, 0},
+    {20, "The Desert of Sael.*Carry water. Watch the sand. Trust no cactus.*S: Brenhollow", nullptr, 0},
+    {21, "The village of the spirits.*Speak softly: the dead are light sleepers.", nullptr, 0},
+    {22, "The cave of the lost tongue.*What was spoken here is written there.", nullptr, 0},
+    {23, "N: Vastra Castle.*By order of the warlock Drevan, this road is closed.", nullptr, 0},
+    {24, "Mount Cinder.*The Fire Temple stands at the foot of the slope. Bring your own shade.", nullptr, 0},
+    {25, "Brenhollow Village.*The chief's house is the big one.", nullptr, 0},
+    {26, "Brenhollow market.*The shop, red potions, the Last Hope Bar and the chest game.", nullptr, 0},
 
     // Bottle sellers.
     {29, "Sorry, you don't have enough coins...", nullptr, 0},
@@ -58,32 +57,34 @@ const Entry Fixed[] = {
     {32, "I had only one bottle to sell, and you bought it. Take good care of it!", nullptr, 0},
     {33, "You get an empty bottle!!!*Fill it with a potion at a potion shop.", nullptr, 0},
 
-    // Villagers who speak the old dialect, and a guard on the castle road.
-    {35, "You don't understand a single word of their dialect... Maybe an old book could teach it to you.", nullptr, 0},
+    // The old dialect of the snowy valley, the old servant on the castle
+    // road, villagers.
+    {35, "Those folk of the snowy valley speak the old dialect, and I don't understand a single word of it... Maybe an old book could teach it to you.", nullptr, 0},
     {36, "@+@+@+@+@+@+@@@+*@=++=@=+@=+@=+=@*+@+@+@+=+=", nullptr, 0},
-    {37, "Halt! The road to the castle is closed. No one passes without the word of the spirits' elders.", nullptr, 0},
-    {38, "The elders of the spirits' village sent word... You are Orin? Then go on, and may the light keep you.", nullptr, 0},
-    {39, "The road is open. The princess was seen not far from here, hiding from Drevan's men.", nullptr, 0},
+    {37, "Halt, stranger! I keep watch on this road for the castle's rightful masters. What I know, I tell only to a friend of the spirits' elders.", nullptr, 0},
+    {38, "The elders sent word... You are Orin? Then listen: the princess hides in the old cells under the castle, down the stairway of the courtyard. I will go and tell her you are coming.", nullptr, 0},
+    {39, "Gather the seven crystals, Orin: Drevan's barrier bars the courtyard to everyone else. The princess is waiting for you.", nullptr, 0},
     {40, "Drevan's soldiers came through here last winter. Since then we lock our doors at night.", nullptr, 0},
     {41, "They say seven crystals sleep in seven temples. Nobody who went looking ever came back.", nullptr, 0},
-    {42, "You can understand us now? Wonderful! Listen: the legendary sword lies in a temple that no map shows, beyond the volcano.", nullptr, 0},
+    {42, "You understand us now? Wonderful! Listen: the legendary sword lies in a temple that no map shows, in the wood east of our valley.", nullptr, 0},
 
-    // More signposts, temple door signs and villagers' remarks.
-    {43, "Fire Temple.*Temperature inside: yes.", nullptr, 0},
-    {44, "Ice Temple.*Please close the door behind you, the ice is melting.", nullptr, 0},
-    {45, "Tarnwick, the blacksmith's village.*N: Orin's forest*W: Plains and Lake Miren", nullptr, 0},
-    {46, "N: Vastra Castle*E: Lake Miren*S: Mount Cinder", nullptr, 0},
-    {47, "Beware! Cracked walls ahead. Some walls are only waiting for a bomb.", nullptr, 0},
-    {48, "Heavy stones block this path. Only very strong hands could lift them.", nullptr, 0},
-    {49, "Deep water. No swimming without flippers.", nullptr, 0},
-    {50, "Fountain of the Veil Sprites.*Rest here, traveller.", nullptr, 0},
-    {51, "Potion shop.*Red potions for the body.", nullptr, 0},
-    {52, "The Last Hope Bar.*Hot soup, cold drinks and old stories.", nullptr, 0},
-    {54, "Shop.*Arrows, bombs, hearts, magic. We sell everything but excuses.", nullptr, 0},
-    {55, "Chest game.*Pick the right chest and win a prize!", nullptr, 0},
-    {56, "Hidden Temple.*...If you can read this, it is not hidden enough.", nullptr, 0},
-    {57, "Monster researcher's hut.*Please knock. Loudly.", nullptr, 0},
-    {58, "Dead end.*Well, almost.", nullptr, 0},
+    // More signposts, the temples' door signs, and villagers' remarks: Orin's
+    // neighbour (56 to 58) and the rest.
+    {43, "W: Vastra Castle*S: Lake Miren*N: the road to the desert", nullptr, 0},
+    {44, "Vastra Castle.*Sealed by Drevan's barrier. Seven crystals hold the seal, and only seven crystals will break it.", nullptr, 0},
+    {45, "N: the Desert of Sael*E: Brenhollow*S: Mount Cinder", nullptr, 0},
+    {46, "The snowy valley.*N: Mount Cinder*E: a wood that no map shows.", nullptr, 0},
+    {47, "Beware! Cracked walls ahead.*Some walls are only waiting for a bomb.", nullptr, 0},
+    {48, "Forest Temple.*Please wipe your feet. The moss is older than the kingdom.", nullptr, 0},
+    {49, "Water Temple.*No running by the pool.", nullptr, 0},
+    {50, "Mountain Temple.*Visitors who fall off the edge are kindly asked to climb back up.", nullptr, 0},
+    {51, "Desert Temple.*Closed for the afternoon nap. Do come in anyway.", nullptr, 0},
+    {52, "Dark Temple.*Mind the step. And the one after it. And the dark.", nullptr, 0},
+    {54, "Fire Temple.*Temperature inside: yes.", nullptr, 0},
+    {55, "Hidden Temple.*...If you can read this, it is not hidden enough.", nullptr, 0},
+    {56, "Morning, Orin! You look as if you hadn't slept... Last night I saw something shining in the grass, over the bridge to the south-east. A sword, maybe?", nullptr, 0},
+    {57, "That sword suits you! Bushes have grown over the path north of your house: cut through them. The road west leads to Brenhollow, the chief's village.", nullptr, 0},
+    {58, "So the chief sent you off to save the kingdom? Then mind the soldiers in the woods, and come home for supper now and then.", nullptr, 0},
     {59, "My grandmother says the Veil Sprites only show themselves to those who need their help.", nullptr, 0},
     {60, "A hookshot can pull you across gaps, as long as something solid waits on the other side.", nullptr, 0},
     {61, "Torches in the temples are not only for light. Light them all and see what happens.", nullptr, 0},
@@ -91,7 +92,7 @@ const Entry Fixed[] = {
     {63, "When a room is locked behind you, defeat every monster in it and the doors will open.", nullptr, 0},
     {64, "My brother went into the desert to find the temple. He came back with sand in his ears and nothing else.", nullptr, 0},
     {65, "The fire rod melts ice, and the ice rod freezes water. A clever traveller carries both.", nullptr, 0},
-    {66, "The chief has been waiting for someone like you. Go and see him!", nullptr, 0},
+    {66, "The chief has been waiting for someone like you. His house is the big one, north of the market. Go and see him!", nullptr, 0},
 
     // Dungeon finds.
     {67, "You find the map of the temple!!!*Press {map} to see it.", nullptr, 0},
@@ -110,15 +111,15 @@ const Entry Fixed[] = {
     {86, "You find Kerrath, the legendary sword!!!*Its blade has waited a thousand years for you.", nullptr, 0},
 
     // The princess.
-    {87, "Orin! You heard my call! Thank you for finding me... Drevan's men nearly caught me. Take me to the castle, I know a way in.", nullptr, 0},
-    {89, "Lead the way to the castle, Orin. I will follow you.", nullptr, 0},
-    {90, "Here it is. Stay close: the old passage under the wall opens only for the royal blood. Follow me!", nullptr, 0},
-    {91, "The passage is open. I will go first and find the relic's hall... Orin, gather the seven crystals, they are the only key to Drevan's seal.", nullptr, 0},
+    {87, "Orin! You heard my call! Drevan's men never thought of these old cells... Take me out by the old stairway: from the courtyard I can open the castle gate for you.", nullptr, 0},
+    {89, "Lead the way, Orin. Up the old stairway, and I will follow you.", nullptr, 0},
+    {90, "The castle gate! Drevan sealed it, but the old seal still answers to the royal blood. Stay here, Orin, and watch.", nullptr, 0},
+    {91, "The gate is open. Drevan waits in the hall of the relic, at the top of the tower. I will stay here... come back to me if you are hurt.", nullptr, 0},
     {92, "You are wounded... Hold still, let me heal you.", nullptr, 0},
-    {93, "Not so fast, Orin! Don't leave me behind.", nullptr, 0},
-    {94, "The castle is to the west of Brenhollow. There is an old passage in its grounds that only I can open.", nullptr, 0},
-    {95, "Drevan took the crystals and hid them in seven temples. Without them the relic's hall stays sealed.", nullptr, 0},
-    {96, "I am fine, Orin. Let's keep going.", nullptr, 0},
+    {93, "Not back down there, Orin! The stairway up to the courtyard is right here.", nullptr, 0},
+    {94, "The castle gate is shut, and Drevan's seal holds it from the outside. Only the royal blood can break it.", nullptr, 0},
+    {95, "Not the west door, Orin! Drevan's men watch it. The old stairway is safer.", nullptr, 0},
+    {96, "We have only just come up from there, Orin! Talk to me: I will open the castle gate.", nullptr, 0},
 
     {97, "You find the Sacred Relic of Vastra!!!*Its light fills the whole castle...", nullptr, 0},
     {98, "You find the Book of Pellith!!!*Its pages teach the old dialect. Now you can understand it.", nullptr, 0},
@@ -141,13 +142,13 @@ const Entry Fixed[] = {
 
     // The bar.
     {112, "Welcome to the Last Hope Bar! Sit down, stranger, the soup is hot.", nullptr, 0},
-    {113, "A tip from an old traveller: some cracked walls can be blown open with a bomb. Look for them in the mountains.", nullptr, 0},
+    {113, "A tip from an old traveller: some cliffs are only cracked, and a bomb blows them open. Your own forest hides one, by its north edge.", nullptr, 0},
 
     // The shop.
     {128, "You don't need this now.", nullptr, 0},
     {129, "Thank you!", nullptr, 0},
     {130, "You get a bow!!!*Fire arrows with it. Arrows are sold at the shop.", nullptr, 0},
-    {131, "Welcome! Stand at the counter in front of what you want.", nullptr, 0},
+    {131, "Welcome! Stand at the counter in front of what you want, and ask.", nullptr, 0},
     {132, "The chief sent you? Then you are the one we have been waiting for! For you, the bow is only 50 coins.", nullptr, 0},
 
     // The chief of Brenhollow: his quest, then what he says as the story moves on.
@@ -156,18 +157,18 @@ const Entry Fixed[] = {
     {136, "Long ago the sacred relic of Vastra was kept in the castle, sealed in a hall that only seven crystals can open.", nullptr, 137},
     {137, "When the warlock Drevan took the castle, he could not break the seal. So he stole the crystals and hid them in seven temples.", nullptr, 138},
     {138, "He wants the princess, for the royal blood can open the hall. As long as Imara is free, the relic is safe.", nullptr, 139},
-    {139, "But she cannot hide forever. Someone must find her, and bring the seven crystals back to the castle.", nullptr, 140},
+    {139, "But she cannot hide forever. Someone must find her, and bring the seven crystals back: they alone break Drevan's barrier round the castle.", nullptr, 140},
     {140, "The first temple lies in the forest north of your home. In it you will find gloves that lift what a man cannot.", nullptr, 141},
     {141, "Each temple guards a treasure that opens the way to the next one. Look everywhere, and talk to everyone.", nullptr, 142},
-    {142, "The spirits of the old village know where the princess hides. They live in the Shadow Lands, south of the castle.", nullptr, 143},
-    {143, "You will need a bow on that road. Go to the shop here in Brenhollow and tell them I sent you.", nullptr, 144},
-    {144, "Go now, Orin. All of Vastra is counting on you.", nullptr, 0},
-    {145, "Have you been to the shop? Tell the shopkeeper I sent you, and you will get the bow for a good price.", nullptr, 0},
-    {146, "Good, you have a bow. Now find the spirits' village in the Shadow Lands. They will tell you where Imara hides.", nullptr, 0},
-    {147, "The spirits have spoken to you? Then the guard on the castle road will let you pass. Hurry!", nullptr, 0},
-    {148, "The road is open... Find the princess, Orin, before Drevan's men do.", nullptr, 0},
-    {150, "Imara went into the castle alone? Brave girl... You must bring her the seven crystals, quickly!", nullptr, 0},
-    {151, "You have all seven crystals! Go to Vastra Castle and save the princess. The whole village is with you!", nullptr, 0},
+    {142, "The spirits of the old village know where the princess hides. They live in the Shadow Lands, south of your forest.", nullptr, 143},
+    {143, "But they speak only to my messenger, and my messenger carries a bow. Go to the shop here in Brenhollow and tell them I sent you.", nullptr, 144},
+    {144, "And take the bombs by my table: they open walls that are only cracked. Go now, Orin. All of Vastra is counting on you.", nullptr, 0},
+    {145, "Have you been to the shop? Tell the shopkeeper I sent you, and you will get the bow for a good price. Take bombs by my table whenever you need them.", nullptr, 0},
+    {146, "Good, you have a bow. Now find the spirits' village in the Shadow Lands, south of your forest. They will tell you where Imara hides.", nullptr, 0},
+    {147, "The spirits have spoken to you? Then find the old servant who keeps watch on the castle road, and give him the elders' word.", nullptr, 0},
+    {148, "So Imara hides under the castle itself! Gather the seven crystals, Orin: only they will let you through Drevan's barrier.", nullptr, 0},
+    {150, "Imara opened the castle gate for you? Brave girl... Now go, Orin, and take the relic back from Drevan!", nullptr, 0},
+    {151, "You have all seven crystals! Go to Vastra Castle: the barrier will let you through. Bring Imara back safely!", nullptr, 0},
 
     // The chest games.
     {152, "Hey! You must pay before you open a chest! Talk to me first.", nullptr, 0},
@@ -195,9 +196,9 @@ const Entry Fixed[] = {
     {175, "Blue potions restore both life and magic. Come back with an empty bottle and I will fill it for you.", nullptr, 0},
 
     // The spirits' village in the Shadow Lands.
-    {178, "Only those who carry the bow of the chief's messenger may enter the spirits' village.", nullptr, 0},
-    {179, "I am the eldest of this village. We spirits see what the living cannot...",
-     "The princess hides not far from the castle road. Tell the guard who keeps that road that the elders sent you.", 0},
+    {178, "Halt, living one. The elders speak only to the chief's messenger, and the chief's messenger carries his bow. You carry none.", nullptr, 0},
+    {179, "You carry the bow of the chief of Brenhollow... I am the eldest of this village. We spirits see what the living cannot.",
+     "The princess hides in the old cells under Vastra Castle. Its old servant keeps watch on the castle road: tell him the elders sent you.", 0},
     {181, "The elder has spoken to you. Go now, the princess is waiting.", nullptr, 0},
     {182, "We were the people of this land, long before the castle. Now we only watch.", nullptr, 0},
     {183, "Don't be afraid. We are not ghosts, only... a little transparent.", nullptr, 0},

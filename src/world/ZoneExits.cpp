@@ -123,15 +123,16 @@ const ZoneExit kExits[] = {
     {ExitStairs, 18, 0, 0, 0, 0, 0, GuardNone, 0, 0, 18, 1600, -16, 1989},
     {ExitStairs, 18, 1, 0, 0, 0, 0, GuardNone, 0, 0, 18, -1600, 16, 1995},
     {ExitLeave, 19, 0, A, A, A, A, GuardRoom, 320, 960, 11, 504, 192, 0},
-    // While Imara follows the hero (progress 6) she stops him on the ways she
-    // does not take: back down the stair of the stairway landing (a ring round
-    // the stair tile, each side pushing back its own way), out by the gate hall
-    // and out by the west hall, a few pixels before the bottom of those rooms.
+    // The guarded spots, before the ways they guard, a few pixels before the
+    // bottom of their rooms: the gate hall's way out while the gate is still
+    // sealed (before progress 7); and, while Imara follows the hero (progress
+    // 6), the west hall's way out and the stair down from the stairway landing
+    // (a ring round the stair tile, each side pushing back its own way).
     {ExitBlocked, 20, 0, 1338, 90, 1365, 95, GuardProgressIs, 6, 0, 93, 0, -4, 0},
     {ExitBlocked, 20, 0, 1338, 112, 1365, 117, GuardProgressIs, 6, 0, 93, 0, 4, 0},
     {ExitBlocked, 20, 0, 1338, 96, 1343, 111, GuardProgressIs, 6, 0, 93, -4, 0, 0},
     {ExitBlocked, 20, 0, 1360, 96, 1365, 111, GuardProgressIs, 6, 0, 93, 4, 0, 0},
-    {ExitBlocked, 20, 0, 640, 1164, 959, 1172, GuardProgressIs, 6, 0, 94, 0, -4, 0},
+    {ExitBlocked, 20, 0, 640, 1164, 959, 1172, GuardProgressBelow, 7, 0, 94, 0, -4, 0},
     {ExitBlocked, 20, 0, 0, 1164, 319, 1172, GuardProgressIs, 6, 0, 95, 0, -4, 0},
     {ExitLeave, 20, 0, A, A, A, A, GuardRoom, 640, 960, 9, 1032, 360, 0},
     {ExitLeave, 20, 0, A, A, A, A, GuardRoom, 0, 960, 9, 936, 368, 0},

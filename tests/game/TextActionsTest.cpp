@@ -170,14 +170,15 @@ TEST_F(TextActions, TheShopSellsTheWareOfTheCounter) {
     }
 }
 
-// The bow on display goes to the messenger for 50, and the counter sells it
-// no more.
+// The bow on display (the shop's first ware) goes to the messenger for 50
+// once the chief has sent him, and the counter sells it no more.
 TEST_F(TextActions, TheShopSellsTheBowOnDisplay) {
     replay::MapWriter map(320, 240, 0);
-    map.info(17, 4, 126);
     map.write(dir + "/maps", 31);
+    hero()->setProgress(2);
     enter(31, 264, 72);
-    partie->addObjet(15, 272, 48, 0, 0);
+    ASSERT_EQ(terrain()->getInfoAt(17, 4), 126);
+    ASSERT_EQ(partie->getObjetList()->getNext()->getType(), 15);
     hero()->setCoins(100);
     EXPECT_TRUE(partie->onTextClosed(129)) << "the bow is shown as it is taken";
     EXPECT_EQ(shownText(), 130);

@@ -23,6 +23,7 @@
 
 #include "../shell/ShellSupport.h"
 #include "../support/Picture.h"
+#include "../support/Replay.h"
 #include "../support/WorldFiles.h"
 #include "player/Joueur.h"
 #include "shell/Manette.h"
@@ -818,4 +819,97 @@ TEST(NewGameReplayChecks, TilesAnimateOnTheFixtureMap) {
     EXPECT_GT(stillTiles, 50);
     EXPECT_EQ(0, still);
     keepShots(dir, "anim-", {"a.png", "b.png"});
+}
+
+// Walks the hero of `s` over the map of `zone` to the first spot `goal`
+// accepts, a stretch at a time, planning again from where each stretch really
+// ended: a foe's blow can throw him off his way. Stops early when a text opens
+// or he has left the zone. False when there is no way.
+template <class Goal>
+bool walkTo(Session& s, int zone, const MapFile& m, Goal goal, const std::vector<Square>& avoid, int stretch = 120) {
+    for (int tries = 0; tries < 30; tries++) {
+        const State here = probe(s);
+        if (!here.present) return false;
+        if (here.textOpen || here.zone != zone || goal(here.x, here.y)) return true;
+        const std::vector<Hold> walk = plan(m, here.x & ~1, here.y & ~1, goal, avoid);
+        if (walk.empty()) return false;
+        int left = stretch;
+        for (const Hold& h : walk) {
+            const int n = std::min(h.frames, left);
+            s.hold({h.key}, n);
+            left -= n;
+            if (left <= 0) break;
+        }
+    }
+    return false;
+}
+
+// A newcomer's first minutes: out of the home, down the road and over the
+// brook's bridge to the sword, which nothing on the way can hurt him before
+// he holds; then back up past the house to the bushes over the north road,
+// cut with that sword, and west out of the forest into the mountains.
+TEST(NewGameReplayChecks, TheFirstAreaOpensWithTheSwordItGives) {
+    const MapFile forest = mapOf(1);
+    ASSERT_GT(forest.width, 0);
+    Session s;
+    s.newGame();
+    s.closeText();
+    ASSERT_GE(leaveTheHome(s), 0) << "no way out of the home on foot";
+    s.wait(70);
+    const State outside = probe(s);
+    ASSERT_EQ(1, outside.zone);
+    const int startLife = outside.life;
+
+    // To the sword in the south-east: the hero touches it, its text opens.
+    const int toSword = s.frame;
+    ASSERT_TRUE(walkTo(s, 1, forest, [](int x, int y) { return std::abs(x - 800) <= 2 && std::abs(y + 8 - 1080) <= 2; },
+                       forestTriggers(forest)))
+        << "no way from the home to the sword";
+    const int reached = s.frame;
+    const State found = probe(s);
+    ASSERT_TRUE(found.textOpen) << "the sword's text";
+    EXPECT_EQ(2, found.textId);
+    s.closeText();
+    s.at(s.frame - 1, "state sword.json");
+
+    // Up to the bushes over the north road, facing them.
+    ASSERT_TRUE(walkTo(s, 1, forest, [](int x, int y) { return x == 624 && y == 408; }, forestTriggers(forest)))
+        << "no way from the sword to the bushes of the north road";
+    s.hold({"up"}, 1);
+    const int cutting = s.frame;
+    for (int k = 0; k < 2; k++) {  // two bushes deep
+        s.hold({"z"}, 2);
+        s.wait(24);
+        s.hold({"up"}, 8);
+    }
+    const State through = probe(s);
+    ASSERT_TRUE(through.present);
+    EXPECT_LT(through.y, 408 - 8) << "the bushes were cut and the hero walked on";
+
+    // West along the north road to the forest's edge.
+    MapFile cut = forest;
+    for (int cx = 78; cx <= 79; cx++)
+        for (int cy = 48; cy <= 51; cy++) cut.walls[cx * (cut.height / 8) + cy] = 0;
+    ASSERT_TRUE(walkTo(s, 1, cut, [](int x, int y) { return x <= 2 && y <= 232; },
+                       {{464, 304, 479, 319}, {784, 288, 799, 303}, {784, 64, 799, 79}}))
+        << "no way from the cut bushes out of the forest";
+    s.hold({"left"}, 4);
+    s.wait(80);
+    s.shot("out.png");
+
+    shelltest::TempDir dir;
+    ASSERT_TRUE(s.run(dir)) << readText(dir.file("err.txt"));
+    States st(dir);
+    for (int f = toSword; f < reached; f++)
+        if (st[f].present) {
+            ASSERT_EQ(startLife, st[f].life) << "hurt on the way to the sword, frame " << f;
+        }
+    const replay::Json sword = replay::Json::parse(readText(dir.file("sword.json")), nullptr, false);
+    ASSERT_TRUE(sword.is_object());
+    EXPECT_EQ(1, sword["hero"]["swordLevel"].get<int>());
+    EXPECT_EQ(1, st[cutting].zone);
+    const State last = st[s.frame - 1];
+    EXPECT_EQ(4, last.zone) << "out of the forest, in the mountains";
+    EXPECT_FALSE(last.frozen);
+    keepShots(dir, "firstarea-", {"out.png"});
 }

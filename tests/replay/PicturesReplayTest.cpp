@@ -44,10 +44,11 @@ TEST(PicturesReplay, PicturesAreReadOncePerRunAndNeverWhilePlaying) {
     EXPECT_EQ(1, again["zone"].get<int>());
     const int atStart = logo["picturesDecoded"].get<int>();
     EXPECT_GT(atStart, 20) << "the pictures are read at start-up";
-    // Zone 1's foes: a few sheets, each once.
-    std::set<int> types;
+    // Zone 1's foes and characters: a few sheets, each once.
+    std::set<int> types, kinds;
     for (const auto& e : loaded["enemies"]) types.insert(e["type"].get<int>());
-    EXPECT_LE(loaded["picturesDecoded"].get<int>() - atStart, static_cast<int>(types.size()));
+    for (const auto& p : loaded["npcs"]) kinds.insert(p["type"].get<int>());
+    EXPECT_LE(loaded["picturesDecoded"].get<int>() - atStart, static_cast<int>(types.size() + kinds.size()));
     EXPECT_EQ(loaded["picturesDecoded"], played["picturesDecoded"]) << "a picture read while playing";
     EXPECT_EQ(played["picturesDecoded"], again["picturesDecoded"]) << "a picture read twice";
 }

@@ -474,17 +474,19 @@ TEST(WorldAnswers, TheResearchersGiftEndsOnceAllSixAreGiven) {
         replay::Run r = replay::run(dir, s);
         ASSERT_TRUE(r.ok()) << r.err;
         const Json st = r.state("after.json");
-        ASSERT_EQ(1u, st["npcs"].size());
+        // the character spawned, beside the researcher the house holds
+        const Json spoken = replay::firstWith(st["npcs"], "type", 2);
+        ASSERT_FALSE(spoken.is_null());
         if (left) {
             EXPECT_TRUE(st["textOpen"].get<bool>());
             EXPECT_EQ(3, st["textId"].get<int>());
             EXPECT_EQ(1, st["hero"]["hearts"][43].get<int>());
-            EXPECT_EQ(196, st["npcs"][0]["textId"].get<int>());
+            EXPECT_EQ(196, spoken["textId"].get<int>());
         } else {
             EXPECT_FALSE(st["textOpen"].get<bool>());
             EXPECT_FALSE(st["frozen"].get<bool>());
             EXPECT_EQ(203, st["textId"].get<int>());
-            EXPECT_EQ(203, st["npcs"][0]["textId"].get<int>());
+            EXPECT_EQ(203, spoken["textId"].get<int>());
         }
     }
 }
@@ -515,13 +517,16 @@ TEST(WorldAnswers, AFollowerLeftBehindSetsTheStoryBack) {
     replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
     ASSERT_TRUE(r.ok()) << r.err;
     const Json joined = r.state("joined.json");
+    const Json companion = replay::firstWith(joined["npcs"], "type", 15);
+    ASSERT_FALSE(companion.is_null());
     EXPECT_EQ(6, joined["hero"]["progress"].get<int>());
-    EXPECT_EQ(89, joined["npcs"][0]["textId"].get<int>());
-    EXPECT_EQ(5, joined["npcs"][0]["behaviour"].get<int>());
+    EXPECT_EQ(89, companion["textId"].get<int>());
+    EXPECT_EQ(5, companion["behaviour"].get<int>());
     const Json lost = r.state("lost.json"), waiting = r.state("waiting.json");
-    EXPECT_GT(lost["hero"]["y"].get<int>() - lost["npcs"][0]["y"].get<int>(), 128);
+    const int lostY = replay::firstWith(lost["npcs"], "type", 15)["y"].get<int>();
+    EXPECT_GT(lost["hero"]["y"].get<int>() - lostY, 128);
     EXPECT_EQ(5, lost["hero"]["progress"].get<int>());
-    EXPECT_EQ(lost["npcs"][0]["y"], waiting["npcs"][0]["y"]) << "a lost follower stands";
+    EXPECT_EQ(lostY, replay::firstWith(waiting["npcs"], "type", 15)["y"].get<int>()) << "a lost follower stands";
     EXPECT_EQ(6, r.state("back.json")["hero"]["progress"].get<int>());
 }
 
@@ -576,7 +581,7 @@ TEST(WorldAnswers, TheChestGameOpensEveryChestAtOnce) {
     ASSERT_TRUE(st["textOpen"].get<bool>());
     const int told = st["textId"].get<int>();
     ASSERT_TRUE(told == 3 || told == 157) << told;
-    EXPECT_EQ(told == 3 ? 156 : 153, st["npcs"][0]["textId"].get<int>());
+    EXPECT_EQ(told == 3 ? 156 : 153, replay::firstWith(st["npcs"], "type", 2)["textId"].get<int>());
     EXPECT_EQ(told == 3 ? 1 : 0, st["hero"]["hearts"][35].get<int>());
     EXPECT_EQ(40, st["hero"]["coins"].get<int>() + st["hero"]["pending"][2].get<int>());
     replay::Picture shot;
@@ -686,15 +691,15 @@ TEST(WorldAnswers, AFailedSaveStaysInPlay) {
     EXPECT_EQ(before, shelltest::readBytes(dir.file("save/kesh1.dat")));
 }
 
-// The escort at the castle: told to lead the way (text 90), the companion
-// walks to the gate while the hero waits, opens it and goes in; the story
-// reaches 7 and the hero can move again.
+// The escort at the castle: the companion waits in the courtyard by the old
+// stairway (1160, 356); told to lead the way (text 90), she walks to the gate
+// while the hero waits, opens it and goes in; the story reaches 7 and the
+// hero can move again.
 TEST(WorldAnswers, TheCompanionOpensTheCastleGate) {
     shelltest::TempDir dir;
-    replay::SaveRecord().zone(9).at(1190, 372).facing(0).progress(6).write(dir);
+    replay::SaveRecord().zone(9).at(1160, 375).facing(0).progress(6).write(dir);
     replay::Script s;
     s.loadGame();
-    s.at(s.frame, "spawn npc 15 1190 353 90");
     s.wait(2);
     s.press("space");
     s.closeText();
@@ -712,14 +717,16 @@ TEST(WorldAnswers, TheCompanionOpensTheCastleGate) {
     ASSERT_TRUE(r.ok()) << r.err;
     const Json walking = r.state("walking.json");
     EXPECT_TRUE(walking["hero"]["sceneLock"].get<bool>());
-    EXPECT_EQ(0, walking["npcs"][0]["still"].get<int>());
-    EXPECT_EQ(1190, r.state("locked.json")["hero"]["x"].get<int>()) << "the hero waits";
+    const Json companion = replay::firstWith(walking["npcs"], "type", 15);
+    ASSERT_FALSE(companion.is_null());
+    EXPECT_EQ(0, companion["still"].get<int>());
+    EXPECT_EQ(1160, r.state("locked.json")["hero"]["x"].get<int>()) << "the hero waits";
     const Json opened = r.state("opened.json");
     EXPECT_EQ(7, opened["hero"]["progress"].get<int>());
     EXPECT_FALSE(opened["hero"]["sceneLock"].get<bool>());
-    EXPECT_EQ(0, opened["npcs"][0]["life"].get<int>());
+    EXPECT_EQ(0, replay::firstWith(opened["npcs"], "type", 15)["life"].get<int>());
     const Json gate = r.state("gate.json");
-    EXPECT_LT(gate["hero"]["x"].get<int>(), 1190) << "the hero walks again";
+    EXPECT_LT(gate["hero"]["x"].get<int>(), 1160) << "the hero walks again";
     replay::Picture shot;
     ASSERT_TRUE(shot.load(r.file("gate.png")));
     const int sx = 1024 - gate["camera"][0].get<int>(), sy = 336 - gate["camera"][1].get<int>();
@@ -826,12 +833,16 @@ TEST(WorldAnswers, VillagersWanderAndTurnToTheHero) {
     s.state("wandered.json");
     replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
     ASSERT_TRUE(r.ok()) << r.err;
-    const Json a = r.state("placed.json"), b = r.state("wandered.json");
-    EXPECT_NE(a["npcs"][0]["x"].get<int>() * 10000 + a["npcs"][0]["y"].get<int>(),
-              b["npcs"][0]["x"].get<int>() * 10000 + b["npcs"][0]["y"].get<int>());
+    // the villager spawned (kind 1), beside the people the plains hold
+    auto villager = [](const Json& st) { return replay::firstWith(st["npcs"], "type", 1); };
+    const Json a = villager(r.state("placed.json")), b = villager(r.state("wandered.json"));
+    ASSERT_FALSE(a.is_null());
+    ASSERT_FALSE(b.is_null());
+    EXPECT_NE(a["x"].get<int>() * 10000 + a["y"].get<int>(),
+              b["x"].get<int>() * 10000 + b["y"].get<int>());
 
     // Now the hero walks up to it.
-    const int nx = b["npcs"][0]["x"].get<int>(), ny = b["npcs"][0]["y"].get<int>();
+    const int nx = b["x"].get<int>(), ny = b["y"].get<int>();
     shelltest::TempDir dir2;
     replay::MapWriter(1600, 960, 0).write(dir2.file("maps"), 2);
     replay::SaveRecord().zone(2).at(nx - 16, ny - 4).facing(3).write(dir2);
@@ -845,10 +856,11 @@ TEST(WorldAnswers, VillagersWanderAndTurnToTheHero) {
     t.state("talk.json");
     replay::Run r2 = replay::run(dir2, t, "--mute --maps " + dir2.file("maps"));
     ASSERT_TRUE(r2.ok()) << r2.err;
-    const Json f = r2.state("facing.json");
-    EXPECT_EQ(nx, f["npcs"][0]["x"].get<int>());
-    EXPECT_EQ(ny, f["npcs"][0]["y"].get<int>());
-    EXPECT_EQ(2, f["npcs"][0]["direction"].get<int>()) << "facing the hero on its left";
+    const Json f = villager(r2.state("facing.json"));
+    ASSERT_FALSE(f.is_null());
+    EXPECT_EQ(nx, f["x"].get<int>());
+    EXPECT_EQ(ny, f["y"].get<int>());
+    EXPECT_EQ(2, f["direction"].get<int>()) << "facing the hero on its left";
     const Json talk = r2.state("talk.json");
     EXPECT_TRUE(talk["textOpen"].get<bool>());
     EXPECT_EQ(40, talk["textId"].get<int>());

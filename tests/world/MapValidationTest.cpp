@@ -11,6 +11,8 @@
 
 #include "../../tools/maps/DungeonCheck.h"
 #include "../../tools/maps/MapCheck.h"
+#include "../../tools/maps/StoryCheck.h"
+#include "world/ZoneContent.h"
 
 namespace {
 
@@ -50,7 +52,58 @@ TEST(MapValidation, BuiltMapsPassEveryCheckAndTheGameCanBeFinished) {
         EXPECT_TRUE(w.hasMap(z)) << z;
         d.check(w, z, r);
     }
+    // What the zone contents say and give.
+    const mapcheck::StoryCounts counts = mapcheck::checkStory(w, r);
+    for (int h : {8, 9, 10, 11, 35, 36, 37, 38, 43}) EXPECT_TRUE(counts.pieces.count(h)) << "piece " << h;
     EXPECT_TRUE(r.errors.empty()) << joined(r.errors) << joined(r.lines);
+}
+
+// The content check against zone contents that each hold one fault: a
+// character, a chest and a counter's ware that say a text the table lacks, a
+// sign with no text, a piece of heart placed in two zones.
+TEST(MapValidation, StoryCheckFindsEachFault) {
+    using namespace content;
+    static constexpr Placement talker[] = {npc(2, 40, 40, 999)};
+    static constexpr Placement piece[] = {heartPiece(9, 40, 40)};
+    static constexpr Chest box[] = {chest(48, 48, 998, never())};
+    static constexpr TileWrite ware[] = {tileWrite(3, 3, 2963, 1, 997, Keep)};
+    static constexpr ZoneContent withTalker = ZoneContent().withPeople(talker);
+    static constexpr ZoneContent withPiece = ZoneContent().withPlacements(piece);
+    static constexpr ZoneContent withBox = ZoneContent().withChests(box);
+    static constexpr ZoneContent withWare = ZoneContent().withWrites(ware);
+    struct Case {
+        int zone;
+        const ZoneContent* content;
+        bool blankSign;
+        const char* says;
+    } cases[] = {
+        {2, &withTalker, false, "zone 2: the character of kind 2 at (40, 40) says text 999"},
+        {3, &withBox, false, "zone 3: the chest at (48, 48) says text 998"},
+        {31, &withWare, false, "zone 31: the ware on the counter at tile (3, 3) says text 997"},
+        {4, &withPiece, false, "piece of heart 9 is placed in zone 1 and in zone 4"},
+        {5, nullptr, true, "zone 5: the sign at tile (2, 2) has no text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        World w;
+        MapData m;
+        m.zone = c.zone;
+        m.tw = m.th = 8;
+        m.w = m.h = 128;
+        m.tiles.assign(64, 0);
+        m.upper.assign(64, 0);
+        m.infos.assign(64, 0);
+        m.cells.assign(256, 0);
+        if (c.blankSign) m.tiles[2 * 8 + 2] = 33;
+        w.maps[c.zone] = m;
+        ZoneContent::replace(c.zone, c.content);
+        Report r;
+        mapcheck::checkStory(w, r);
+        ZoneContent::replace(c.zone, nullptr);
+        bool found = false;
+        for (const std::string& e : r.errors) found = found || e.find(c.says) == 0;
+        EXPECT_TRUE(found) << joined(r.errors);
+    }
 }
 
 // A small dungeon of three rooms: (0, 0) with the entrance and a small key,

@@ -144,7 +144,8 @@ inline MapData opened(const MapData& m, const Items& it) {
             if (t >= 30 && t <= 37 && it.has[Gloves]) clear = true;
             if ((t == 38 || t == 39) && it.has[Gloves2]) clear = true;
             if ((t == 393 || t == 126 || t == 1761 || t == 987) && it.has[Hammer]) clear = true;
-            if ((t == 918 || t == 919) && it.has[GateOpen]) clear = true;
+            // The castle gate, held shut by the story (922, 927) or a door (918, 919).
+            if ((t == 918 || t == 919 || t == 922 || t == 927) && it.has[GateOpen]) clear = true;
             if (clear) fill(tx, ty, 0, 0, 0, 0);
             if ((t == 920 || t == 921) && it.has[GateOpen]) fill(tx, ty, 1, 1, 0, 0);
             if (t == 960 && it.has[Hammer])

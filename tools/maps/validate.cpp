@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quelvane-validate: checks every built map against the exit table and walks
 // the overworld from the home with the items in the world plan's order; then
-// walks every dungeon, cave and fountain from its entrances (DungeonCheck.h).
+// walks every dungeon, cave and fountain from its entrances (DungeonCheck.h);
+// then reads the zone contents: every text they name, the pieces of heart,
+// the objects and the monster kinds they give (StoryCheck.h).
 //
 //     quelvane-validate [--data DIR] [--placements FILE] [--rows FILE] [--templates FILE]
 //
@@ -15,6 +17,7 @@
 
 #include "DungeonCheck.h"
 #include "MapCheck.h"
+#include "StoryCheck.h"
 
 int main(int argc, char** argv) {
     std::string data = "data", placements = "content/maps/placements.tsv";
@@ -52,6 +55,11 @@ int main(int argc, char** argv) {
     std::printf("\nThe dungeons, caves and fountains, each walked from its entrances:\n");
     for (const std::string& l : drep.lines) std::printf("  %s\n", l.c_str());
     rep.errors.insert(rep.errors.end(), drep.errors.begin(), drep.errors.end());
+    mapcheck::Report srep;
+    mapcheck::checkStory(world, srep);
+    std::printf("\nThe zone contents: texts, pieces of heart, objects, monster kinds:\n");
+    for (const std::string& l : srep.lines) std::printf("  %s\n", l.c_str());
+    rep.errors.insert(rep.errors.end(), srep.errors.begin(), srep.errors.end());
     if (rep.errors.empty()) {
         std::printf("\nno faults\n");
         return 0;

@@ -33,9 +33,18 @@ constexpr Door doors[] = {
     door(55, 0, 0, flagSet(0, 0)),
 };
 
+// Orin's neighbour, by the road to the bridge: he saw the sword shining over
+// the bridge, then tells the way out through the bushes, then sends the
+// chief's messenger off with his blessing.
+constexpr Placement people[] = {
+    oneOf(32, npc(9, 624, 768, 58, progressAtLeast(1))),
+    oneOf(32, npc(9, 624, 768, 57, swordIn(1, Most))),
+    oneOf(32, npc(9, 624, 768, 56)),
+};
+
 }  // namespace
 
 extern const ZoneContent zone1;
-constexpr ZoneContent zone1 = ZoneContent().withPlacements(placements).withDoors(doors);
+constexpr ZoneContent zone1 = ZoneContent().withPlacements(placements).withDoors(doors).withPeople(people);
 
 }  // namespace zones

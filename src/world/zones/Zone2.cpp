@@ -3,8 +3,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone2;
-constexpr content::ZoneContent zone2{};
+namespace {
+
+// A farmer by the monster researcher's paddock.
+constexpr Placement people[] = {
+    npc(23, 1100, 700, 62),
+};
+
+}  // namespace
+
+extern const ZoneContent zone2;
+constexpr ZoneContent zone2 = ZoneContent().withPeople(people);
 
 }  // namespace zones

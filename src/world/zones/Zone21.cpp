@@ -20,9 +20,14 @@ constexpr Chest chests[] = {
     chest(240, 160, 1, shieldIn(1, Most)),
 };
 
+// Orin's cat, asleep by the table.
+constexpr Placement people[] = {
+    npc(30, 64, 176, 101),
+};
+
 }  // namespace
 
 extern const ZoneContent zone21;
-constexpr ZoneContent zone21 = ZoneContent().withPlacements(placements).withChests(chests);
+constexpr ZoneContent zone21 = ZoneContent().withPlacements(placements).withChests(chests).withPeople(people);
 
 }  // namespace zones

@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone28;
-constexpr content::ZoneContent zone28{};
+namespace {
+
+// The villager of the house.
+constexpr Placement people[] = {
+    npc(13, 200, 120, 41),
+};
+
+}  // namespace
+
+extern const ZoneContent zone28;
+constexpr ZoneContent zone28 = ZoneContent().withPeople(people);
 
 }  // namespace zones

@@ -13,9 +13,14 @@ constexpr Door doors[] = {
     door(36, 50, 1, flagSet(0, 2)),
 };
 
+// A fisherman on the north shore, who has seen the islands' posts.
+constexpr Placement people[] = {
+    npc(14, 1400, 200, 60),
+};
+
 }  // namespace
 
 extern const ZoneContent zone3;
-constexpr ZoneContent zone3 = ZoneContent().withDoors(doors);
+constexpr ZoneContent zone3 = ZoneContent().withDoors(doors).withPeople(people);
 
 }  // namespace zones

@@ -3,8 +3,21 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone30;
-constexpr content::ZoneContent zone30{};
+namespace {
+
+// The innkeeper behind the bar and two of her regulars, who stroll about
+// the corners of the room, clear of the way in from the door.
+constexpr Placement people[] = {
+    npc(20, 60, 52, 112),
+    npc(14, 264, 112, 113),
+    npc(1, 40, 112, 60),
+};
+
+}  // namespace
+
+extern const ZoneContent zone30;
+constexpr ZoneContent zone30 = ZoneContent().withPeople(people);
 
 }  // namespace zones

@@ -15,9 +15,15 @@ constexpr Chest chests[] = {
     chest(64, 112, 152, heartTaken(36)), chest(144, 112, 152, heartTaken(36)), chest(224, 112, 152, heartTaken(36)),
 };
 
+// The keeper of the chest game, until his prize (hearts entry 36) is won.
+constexpr Placement people[] = {
+    oneOf(32, npc(32, 120, 152, 156, heartTaken(36))),
+    oneOf(32, npc(32, 120, 152, 153)),
+};
+
 }  // namespace
 
 extern const ZoneContent zone34;
-constexpr ZoneContent zone34 = ZoneContent().withChests(chests);
+constexpr ZoneContent zone34 = ZoneContent().withChests(chests).withPeople(people);
 
 }  // namespace zones

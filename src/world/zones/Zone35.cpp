@@ -3,8 +3,19 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone35;
-constexpr content::ZoneContent zone35{};
+namespace {
+
+// The blacksmith at his anvil: tempers the sword, strengthens the gloves and, with the
+// seven crystals, the bow, by what the hero holds ready.
+constexpr Placement people[] = {
+    npc(10, 112, 40, 165),
+};
+
+}  // namespace
+
+extern const ZoneContent zone35;
+constexpr ZoneContent zone35 = ZoneContent().withPeople(people);
 
 }  // namespace zones

@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone36;
-constexpr content::ZoneContent zone36{};
+namespace {
+
+// Tarnwick's chief before his high seat.
+constexpr Placement people[] = {
+    npc(7, 168, 48, 159),
+};
+
+}  // namespace
+
+extern const ZoneContent zone36;
+constexpr ZoneContent zone36 = ZoneContent().withPeople(people);
 
 }  // namespace zones

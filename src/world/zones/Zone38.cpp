@@ -5,6 +5,8 @@
 
 namespace zones {
 
+// Nobody lives here: the items' test rooms take this zone's number, and a
+// character walking about in them would stand in the way of what they check.
 extern const content::ZoneContent zone38;
 constexpr content::ZoneContent zone38{};
 

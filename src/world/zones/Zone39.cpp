@@ -16,9 +16,15 @@ constexpr Chest chests[] = {
     chest(64, 144, 152, heartTaken(37)), chest(144, 144, 152, heartTaken(37)), chest(224, 144, 152, heartTaken(37)),
 };
 
+// The keeper of the chest game, until his prize (hearts entry 37) is won.
+constexpr Placement people[] = {
+    oneOf(32, npc(22, 120, 176, 156, heartTaken(37))),
+    oneOf(32, npc(22, 120, 176, 153)),
+};
+
 }  // namespace
 
 extern const ZoneContent zone39;
-constexpr ZoneContent zone39 = ZoneContent().withChests(chests);
+constexpr ZoneContent zone39 = ZoneContent().withChests(chests).withPeople(people);
 
 }  // namespace zones

@@ -3,8 +3,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone4;
-constexpr content::ZoneContent zone4{};
+namespace {
+
+// An owl of the mountains.
+constexpr Placement people[] = {
+    npc(31, 900, 400, 101),
+};
+
+}  // namespace
+
+extern const ZoneContent zone4;
+constexpr ZoneContent zone4 = ZoneContent().withPeople(people);
 
 }  // namespace zones

@@ -4,8 +4,25 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone40;
-constexpr content::ZoneContent zone40{};
+namespace {
+
+// The seller stands behind the counter; the hero asks across it, the
+// counter in front of the seller speaking for the seller.
+constexpr TileWrite writes[] = {
+    infoWrite(11, 5, 176),
+    infoWrite(12, 5, 176),
+};
+
+// The blue potion seller behind her counter.
+constexpr Placement people[] = {
+    npc(25, 184, 58, 176),
+};
+
+}  // namespace
+
+extern const ZoneContent zone40;
+constexpr ZoneContent zone40 = ZoneContent().withWrites(writes).withPeople(people);
 
 }  // namespace zones

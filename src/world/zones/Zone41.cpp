@@ -4,8 +4,22 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone41;
-constexpr content::ZoneContent zone41{};
+namespace {
+
+// The guard of the spirits' village speaks for the elders: only to the chief's
+// messenger, who carries the bow (progress 2), and once they have spoken
+// (progress 3, text 179) he has nothing more to tell.
+constexpr Placement people[] = {
+    oneOf(32, npc(21, 152, 88, 181, progressAtLeast(3))),
+    oneOf(32, npc(21, 152, 88, 179, progressIs(2), itemOwned(0))),
+    oneOf(32, npc(21, 152, 88, 178)),
+};
+
+}  // namespace
+
+extern const ZoneContent zone41;
+constexpr ZoneContent zone41 = ZoneContent().withPeople(people);
 
 }  // namespace zones

@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone42;
-constexpr content::ZoneContent zone42{};
+namespace {
+
+// A spirit keeping the altar.
+constexpr Placement people[] = {
+    npc(22, 152, 88, 184),
+};
+
+}  // namespace
+
+extern const ZoneContent zone42;
+constexpr ZoneContent zone42 = ZoneContent().withPeople(people);
 
 }  // namespace zones

@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone43;
-constexpr content::ZoneContent zone43{};
+namespace {
+
+// A young spirit among her tomes.
+constexpr Placement people[] = {
+    npc(24, 72, 100, 186),
+};
+
+}  // namespace
+
+extern const ZoneContent zone43;
+constexpr ZoneContent zone43 = ZoneContent().withPeople(people);
 
 }  // namespace zones

@@ -4,8 +4,21 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone44;
-constexpr content::ZoneContent zone44{};
+namespace {
+
+// The monster researcher: his introduction gives the monster book (text 195),
+// then he counts the kinds defeated and gives a piece of heart for every
+// seven (hearts entries 38 to 43).
+constexpr Placement people[] = {
+    oneOf(32, npc(28, 96, 48, 196, itemOwned(12))),
+    oneOf(32, npc(28, 96, 48, 189)),
+};
+
+}  // namespace
+
+extern const ZoneContent zone44;
+constexpr ZoneContent zone44 = ZoneContent().withPeople(people);
 
 }  // namespace zones

@@ -14,9 +14,14 @@ constexpr Door doors[] = {
     door(40, 27, 2, flagSet(0, 6)),
 };
 
+// A traveller resting on the slope below the Fire Temple.
+constexpr Placement people[] = {
+    npc(1, 900, 700, 61),
+};
+
 }  // namespace
 
 extern const ZoneContent zone7;
-constexpr ZoneContent zone7 = ZoneContent().withDoors(doors);
+constexpr ZoneContent zone7 = ZoneContent().withDoors(doors).withPeople(people);
 
 }  // namespace zones

@@ -3,8 +3,33 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone8;
-constexpr content::ZoneContent zone8{};
+namespace {
+
+// Brenhollow's people: the bottle seller of the market, villagers who point
+// the way to the chief and talk of the temples, and the beasts of the
+// paddock.
+constexpr Placement people[] = {
+    // The bottle seller: once the hero holds the bottle he sells, only one.
+    oneOf(32, npc(12, 512, 560, 32, bottleHeld(0))),
+    oneOf(32, npc(12, 512, 560, 27)),
+    // By the chief's street: go and see him, until the hero has.
+    oneOf(33, npc(1, 704, 360, 66, progressIs(0))),
+    oneOf(33, npc(1, 704, 360, 40)),
+    npc(13, 200, 380, 41),
+    npc(11, 480, 420, 59),
+    npc(23, 280, 720, 63),
+    npc(4, 400, 300, 101),
+    // The paddock of the south-west.
+    npc(26, 120, 770, 101),
+    npc(6, 96, 850, 101),
+    npc(6, 176, 850, 101),
+};
+
+}  // namespace
+
+extern const ZoneContent zone8;
+constexpr ZoneContent zone8 = ZoneContent().withPeople(people);
 
 }  // namespace zones

@@ -305,7 +305,10 @@ def glade(c, outer, inner, ways, bush="bush"):
 def zone1(cat):
     c = Canvas(cat, 1, *SIZES[1], "forest")
     T = c.T
-    paths(c, [(28, 36, 32, 66), (8, 48, 32, 52), (20, 50, 24, 75), (32, 62, 52, 66), (50, 62, 54, 70),
+    # The first walk: from the home door down to the fork of the west road,
+    # east over the brook's bridge and down to the sword, a way that passes
+    # out of reach of every creature of the south until the sword is in hand.
+    paths(c, [(28, 36, 32, 54), (8, 48, 32, 52), (20, 50, 24, 75), (32, 50, 53, 54), (49, 50, 53, 70),
               (38, 22, 41, 36), (28, 20, 32, 24), (30, 20, 52, 23), (48, 19, 52, 23),
               (38, 5, 41, 24), (48, 8, 52, 20), (54, 2, 58, 10), (2, 11, 40, 15), (19, 5, 41, 7)],
           clamp={1: (-2, 0), 12: (-2, 0), 13: (-1, 1)}, straight=[(2, 48, 10, 52), (2, 48, 6, 56)])
@@ -336,12 +339,23 @@ def zone1(cat):
                     | c.rect(52, 50, 60, 72) | c.rect(3, 64, 16, 75) | c.rect(20, 31, 40, 41))
     c.scatter_trees(4, 3, 56, 22, 22, keep=c.rect(24, 12, 56, 24) | c.rect(2, 4, 10, 12) | c.rect(16, 14, 21, 19)
                     | c.rect(28, 3, 38, 8) | c.rect(44, 0, 60, 12) | c.rect(10, 2, 24, 11) | c.rect(12, 14, 26, 25))
+    # The creatures of the south-east keep behind hedges until the hero has
+    # his sword: the crabs in a pen along the east edge, whose bushes (a gate
+    # by the sword) let him in to fight them; the soldiers in the meadow
+    # north-east of the pond, out of the way up to the belt.
+    c.wood(c.rect(54, 44, 58, 46) | c.rect(54, 46, 56, 73))
+    c.clear(c.rect(56, 46, 58, 73))
+    for (x, y) in ((54, 67), (55, 67), (54, 68), (55, 68)):
+        c.set(x, y, T("bush"))
+    c.wood(c.rect(42, 26, 44, 41))
     # The old shrine in the north-west woods.
     ruins(c, 13, 3, 7, 6)
     # Home: its door is the trigger at (464, 552).
     c.house(29, 35)
     c.fill_ground(33, 33, 36, 36)
     c.sign(33, 36, 11, T("sign_grass"))
+    # The signpost at the fork of the west road.
+    c.sign(27, 47, 12, T("sign_grass"))
     # Orin's garden west of the house, the well, a woodpile of barrels.
     garden(c, 22, 33, 27, 37)
     for (x, y), name in zip(((35, 33), (36, 33), (35, 34), (36, 34)), ("well_tl", "well_tr", "well_bl", "well_br")):
@@ -697,7 +711,7 @@ def zone7(cat):
     c.temple(60, 40, "volcano", width=8)
     c.temple(76, 40, "volcano", width=8)
     c.path(c.rect(40, 42, 80, 45) | c.rect(60, 41, 62, 44) | c.rect(76, 41, 78, 44))
-    c.sign(58, 42, 53)
+    c.sign(58, 42, 54)
     c.sign(18, 12, 23)
     c.sign(44, 34, 24)
     c.scatter(4, 4, 116, 56, T("volcano_boulder"), 50, keep=c.rect(16, 0, 46, 60) | c.rect(54, 30, 84, 46)
@@ -812,8 +826,10 @@ def zone9(cat):
         tower(x, y, roof=False)
     c.set(64, 20, T("castle_gate_top_l"))
     c.set(65, 20, T("castle_gate_top_r"))
-    c.set(64, 21, T("castle_gate_l"), cells=1)
-    c.set(65, 21, T("castle_gate_r"), cells=1)
+    # The gate is held shut by the story (drawn as the gate, solid) until
+    # Imara opens it at the end of the escort.
+    c.set(64, 21, T("castle_gate_shut_l"))
+    c.set(65, 21, T("castle_gate_shut_r"))
     c.set(58, 21, T("temple_door_l"))
     c.set(59, 21, T("temple_door_r"))
     # The stairway into the depths, in an alcove of the east wing.

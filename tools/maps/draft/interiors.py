@@ -142,11 +142,12 @@ LAYOUTS = {
                                 ("stool", 15, 9), ("hearth", 13, 1), ("window", 7, 1), ("window", 16, 1),
                                 ("barrel", 17, 12), ("barrel", 16, 12), ("kegs", 2, 12), ("banner", 11, 1), ("kegs", 2, 11),
                                 ("plant_pot", 8, 2), ("clock", 4, 1)]),
-    # the shop: the counter along row 4 inside the walls, goods behind it
+    # the shop: the counter along row 4 inside the walls, goods behind it; a
+    # crate closes the way round its west end, so the wares are bought
     31: dict(items=[("counter_l", 5, 4)] + [("counter_m", x, 4) for x in range(6, 17)] + [("counter_r", 17, 4)]
              + [("shelf_goods", x, 1) for x in (5, 7, 9, 11, 13, 15)]
              + [("shelf_goods_b", x, 1) for x in (6, 8, 10, 12, 14, 16)]
-             + [("crate", 2, 2), ("crate", 3, 2), ("sacks", 2, 3), ("barrel", 2, 5), ("barrel", 3, 5),
+             + [("crate", 2, 2), ("crate", 3, 2), ("sacks", 2, 3), ("barrel", 2, 5), ("barrel", 3, 5), ("crate", 4, 4),
                 ("plant_pot", 2, 12), ("plant_pot", 17, 12), ("kegs", 17, 10), ("rug_long", 9, 7),
                 ("window", 3, 1), ("window", 17, 1)]),
     # the chest games: pillars and banners round the rows of chests

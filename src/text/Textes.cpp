@@ -125,13 +125,13 @@ const Entry Fixed[] = {
     {98, "You find the Book of Pellith!!!*Its pages teach the old dialect. Now you can understand it.", nullptr, 0},
 
     // The Veil Sprites and their fountains.
-    {99, "I am a Veil Sprite of the green fountain. You carry a heavy task, Orin... Take this pendant, it will harden you against harm.", nullptr, 0},
+    {99, "I am a Veil Sprite of the desert fountain. You carry a heavy task, Orin... Take this pendant, it will harden you against harm.", nullptr, 0},
     {100, "I am Thael, eldest of the Veil Sprites. My pendant is the strongest of the three. Wear it well, Orin.", nullptr, 0},
     {101, "...", nullptr, 0},
     {102, "You get a pendant!!!*Your defense rises.", nullptr, 0},
     {103, "Welcome, Orin. I am the Sprite of the hidden spring. Let me double the magic that flows in you.", nullptr, 0},
     {104, "Your magic meter is doubled!!!", nullptr, 0},
-    {224, "I am a Veil Sprite of the blue fountain. The road ahead is long... Take this pendant and be safe.", nullptr, 0},
+    {224, "I am a Veil Sprite of the forest fountain. The road ahead is long... Take this pendant and be safe.", nullptr, 0},
 
     // Potion shops.
     {105, "Red potions restore your life. Come back with an empty bottle and I will fill it for you.", nullptr, 0},

@@ -53,7 +53,7 @@ const ObjectSource ChestObjects[] = {
 // bottle sellers' bottles (one per seller's zone), the fairies' pendants and
 // the greater magic.
 const int Blacksmith = 165, BottleSeller = 27, MagicFairy = 103;
-const int PendantFairies[] = {99, 100};
+const int PendantFairies[] = {99, 100, 224};
 
 // The researcher (zone 44) gives his six pieces, one for every seven kinds,
 // through his text; he is there when a character of his says 189 or 196.

@@ -45,8 +45,8 @@ struct Fight {
         dirs.push_back(std::make_unique<shelltest::TempDir>());
         save.write(*dirs.back());
         std::string options = "--mute --seed " + std::to_string(seed);
-        // In the fights' own maps, the enemies of the zone's content are left out.
-        if (!mapDir.empty()) options += " --maps '" + mapDir + "' --no-enemies";
+        // The fixtures' arenas hold only what each fight spawns.
+        if (!mapDir.empty()) options += " --maps '" + mapDir + "' --no-enemies --unpopulated 1,2,3,4,5,6,7,8,9,10,11";
         run = replay::run(*dirs.back(), s, options);
         return run;
     }

@@ -723,7 +723,9 @@ void crossEdge(const Edge& c) {
     s.hold({c.key}, 18 + 40 + 30);
     // Half-way through the scroll.
     s.at(walk + 17 + 15, "shot edge.png");
-    ASSERT_TRUE(s.run(dir)) << readText(dir.file("err.txt"));
+    // The two zones without their enemies, which may stand by the crossing.
+    ASSERT_TRUE(s.run(dir, "--unpopulated " + std::to_string(c.from) + "," + std::to_string(c.zone)))
+        << readText(dir.file("err.txt"));
     States st(dir);
     ASSERT_EQ(c.from, st[walk - 1].zone);
     ASSERT_EQ(x, st[walk - 1].x);
@@ -788,7 +790,8 @@ TEST(NewGameReplayChecks, TilesAnimateOnTheFixtureMap) {
     const int b = s.frame;
     s.shot("b.png");
     s.wait(1);
-    ASSERT_TRUE(s.run(dir, "--maps '" + fixtureMaps + "'")) << readText(dir.file("err.txt"));
+    // The fixture map holds none of the zone's enemies and pickups.
+    ASSERT_TRUE(s.run(dir, "--maps '" + fixtureMaps + "' --unpopulated 1")) << readText(dir.file("err.txt"));
     States st(dir);
     ASSERT_EQ(1, st[a].zone);
     ASSERT_EQ(st[a].camX, st[b].camX);

@@ -512,7 +512,7 @@ TEST(WorldAnswers, AFollowerLeftBehindSetsTheStoryBack) {
     s.hold({"up", "left shift"}, 40);
     s.wait(2);
     s.state("back.json");
-    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    replay::Run r = replay::run(dir, s, "--mute --unpopulated 2 --maps " + dir.file("maps"));
     ASSERT_TRUE(r.ok()) << r.err;
     const Json joined = r.state("joined.json");
     EXPECT_EQ(6, joined["hero"]["progress"].get<int>());
@@ -786,7 +786,9 @@ TEST(WorldAnswers, SmallKeyDoorsTakeAKey) {
 }
 
 // The forest's population follows the hero's record: the first sword lies
-// there until he has it, each piece of heart until it is taken.
+// there until he has it, each piece of heart until it is taken; the enemies
+// of the south, round the home and the sword's path, come out once he has
+// the sword, and only those of the north beyond the bushes stand before.
 TEST(WorldAnswers, TheForestsPopulationFollowsTheRecord) {
     for (int sword = 0; sword <= 1; ++sword) {
         shelltest::TempDir dir;
@@ -807,7 +809,11 @@ TEST(WorldAnswers, TheForestsPopulationFollowsTheRecord) {
         }
         EXPECT_EQ(sword ? 0 : 1, swords) << "sword level " << sword;
         EXPECT_EQ(3, pieces) << "pieces 8, 10 and 11; 9 is taken";
-        EXPECT_EQ(11u, st["enemies"].size());
+        int south = 0;
+        for (const auto& e : st["enemies"]) south += e["y"].get<int>() > 400 ? 1 : 0;
+        if (sword) EXPECT_GT(south, 8) << "the south of the forest with the sword";
+        else EXPECT_EQ(0, south) << "nothing in the south before the sword";
+        EXPECT_GE(st["enemies"].size(), 9u);
     }
 }
 
@@ -824,7 +830,7 @@ TEST(WorldAnswers, VillagersWanderAndTurnToTheHero) {
     s.state("placed.json");
     s.wait(120);
     s.state("wandered.json");
-    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    replay::Run r = replay::run(dir, s, "--mute --unpopulated 2 --maps " + dir.file("maps"));
     ASSERT_TRUE(r.ok()) << r.err;
     const Json a = r.state("placed.json"), b = r.state("wandered.json");
     EXPECT_NE(a["npcs"][0]["x"].get<int>() * 10000 + a["npcs"][0]["y"].get<int>(),
@@ -843,7 +849,7 @@ TEST(WorldAnswers, VillagersWanderAndTurnToTheHero) {
     t.press("space");
     t.wait(2);
     t.state("talk.json");
-    replay::Run r2 = replay::run(dir2, t, "--mute --maps " + dir2.file("maps"));
+    replay::Run r2 = replay::run(dir2, t, "--mute --unpopulated 2 --maps " + dir2.file("maps"));
     ASSERT_TRUE(r2.ok()) << r2.err;
     const Json f = r2.state("facing.json");
     EXPECT_EQ(nx, f["npcs"][0]["x"].get<int>());

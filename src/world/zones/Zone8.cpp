@@ -3,8 +3,26 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone8;
-constexpr content::ZoneContent zone8{};
+namespace {
+
+constexpr Placement placements[] = {
+    // Two birds peck about the village square: harmless until struck three times.
+    enemy(52, 672, 600),
+    enemy(52, 720, 630),
+    heartPiece(27, 832, 832),
+    pickup(2, 912, 32),  // nook (step 1)
+    pickup(4, 208, 864),  // nook (step 1)
+    pickup(3, 912, 848),  // nook (step 1)
+    pickup(2, 624, 192),  // nook (step 1)
+    pickup(4, 656, 544),  // under a stone (step 2)
+    pickup(3, 384, 352),  // under a stone (step 2)
+};
+
+}  // namespace
+
+extern const ZoneContent zone8;
+constexpr ZoneContent zone8 = ZoneContent().withPlacements(placements);
 
 }  // namespace zones

@@ -46,7 +46,7 @@ struct Fight {
         save.write(*dirs.back());
         std::string options = "--mute --seed " + std::to_string(seed);
         // The fixtures' arenas hold only what each fight spawns.
-        if (!mapDir.empty()) options += " --maps '" + mapDir + "' --no-enemies --unpopulated 1,2,3,4,5,6,7,8,9,10,11";
+        if (!mapDir.empty()) options += " --maps '" + mapDir + "' --no-enemies " + replay::unpopulatedWorld();
         run = replay::run(*dirs.back(), s, options);
         return run;
     }

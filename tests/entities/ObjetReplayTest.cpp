@@ -10,7 +10,7 @@
 namespace {
 
 const std::string shotMaps =
-    std::string("--mute --maps '") + QUELVANE_FIXTURES + "/maps/shots' --unpopulated 8,22,28";
+    std::string("--mute --maps '") + QUELVANE_FIXTURES + "/maps/shots' " + replay::unpopulatedWorld();
 
 // On the open ground of the proving ground, facing right along y 352.
 replay::SaveRecord onTheGround() { return replay::SaveRecord().zone(28).at(64, 352).facing(3); }

@@ -20,7 +20,7 @@ constexpr Placement placements[] = {
     enemy(41, 192, 120),
     enemy(39, 44, 215),
     // screen (1, 0)
-    enemy(47, 509, 53),
+    enemy(47, 493, 53),
     // screen (2, 0)
     enemy(41, 720, 200),
     // screen (3, 0)
@@ -29,7 +29,7 @@ constexpr Placement placements[] = {
     enemy(41, 1376, 200),
     enemy(39, 1532, 39),
     // screen (5, 0)
-    enemy(47, 1741, 53),
+    enemy(47, 1741, 101),
     // screen (6, 0)
     enemy(41, 2048, 136),
     // screen (7, 0)

@@ -4,8 +4,19 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone28;
-constexpr content::ZoneContent zone28{};
+namespace {
+
+// A few coins dropped behind the table, and a heart by the bed.
+constexpr Placement placements[] = {
+    pickup(2, 256, 80),
+    pickup(4, 64, 48),
+};
+
+}  // namespace
+
+extern const ZoneContent zone28;
+constexpr ZoneContent zone28 = ZoneContent().withPlacements(placements);
 
 }  // namespace zones

@@ -4,8 +4,20 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone32;
-constexpr content::ZoneContent zone32{};
+namespace {
+
+// The chief's coins by the west hearth, a heart in the east room.
+constexpr Placement placements[] = {
+    pickup(2, 48, 176),
+    pickup(4, 576, 64),
+    pickup(1, 592, 176),
+};
+
+}  // namespace
+
+extern const ZoneContent zone32;
+constexpr ZoneContent zone32 = ZoneContent().withPlacements(placements);
 
 }  // namespace zones

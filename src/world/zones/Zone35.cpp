@@ -3,8 +3,19 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone35;
-constexpr content::ZoneContent zone35{};
+namespace {
+
+// Spare arrows and a bomb on the smith's floor.
+constexpr Placement placements[] = {
+    pickup(5, 272, 176),
+    pickup(6, 48, 112),
+};
+
+}  // namespace
+
+extern const ZoneContent zone35;
+constexpr ZoneContent zone35 = ZoneContent().withPlacements(placements);
 
 }  // namespace zones

@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone36;
-constexpr content::ZoneContent zone36{};
+namespace {
+
+// Money laid by behind the pillars.
+constexpr Placement placements[] = {
+    pickup(3, 240, 144),
+};
+
+}  // namespace
+
+extern const ZoneContent zone36;
+constexpr ZoneContent zone36 = ZoneContent().withPlacements(placements);
 
 }  // namespace zones

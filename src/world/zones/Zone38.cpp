@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone38;
-constexpr content::ZoneContent zone38{};
+namespace {
+
+// A magic jar at the foot of the bed.
+constexpr Placement placements[] = {
+    pickup(7, 240, 80),
+};
+
+}  // namespace
+
+extern const ZoneContent zone38;
+constexpr ZoneContent zone38 = ZoneContent().withPlacements(placements);
 
 }  // namespace zones

@@ -18,7 +18,7 @@ constexpr Placement placements[] = {
     pickup(2, 1536, 176),  // under a stone (step 2)
     pickup(4, 96, 400),  // under a stone (step 4)
     // screen (0, 0)
-    enemy(25, 106, 194),
+    enemy(25, 106, 210),
     // screen (1, 0)
     enemy(11, 592, 96),
     // screen (2, 0)
@@ -40,7 +40,7 @@ constexpr Placement placements[] = {
     enemy(11, 640, 432),
     // screen (3, 1)
     enemy(23, 1072, 335),
-    enemy(25, 1258, 354),
+    enemy(25, 1242, 386),
     // screen (4, 1)
     enemy(8, 1504, 280),
     // screen (5, 1)
@@ -50,7 +50,7 @@ constexpr Placement placements[] = {
     // screen (1, 2)
     enemy(11, 480, 624),
     // screen (2, 2)
-    enemy(25, 938, 642),
+    enemy(25, 922, 642),
     enemy(11, 688, 656),
     // screen (3, 2)
     enemy(8, 1104, 504),

@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone41;
-constexpr content::ZoneContent zone41{};
+namespace {
+
+// A heart for a hero come this far.
+constexpr Placement placements[] = {
+    pickup(4, 240, 176),
+};
+
+}  // namespace
+
+extern const ZoneContent zone41;
+constexpr ZoneContent zone41 = ZoneContent().withPlacements(placements);
 
 }  // namespace zones

@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone42;
-constexpr content::ZoneContent zone42{};
+namespace {
+
+// A large magic jar by the spirits' hearth.
+constexpr Placement placements[] = {
+    pickup(8, 48, 176),
+};
+
+}  // namespace
+
+extern const ZoneContent zone42;
+constexpr ZoneContent zone42 = ZoneContent().withPlacements(placements);
 
 }  // namespace zones

@@ -4,8 +4,19 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone43;
-constexpr content::ZoneContent zone43{};
+namespace {
+
+// Arrows and coins left by the spirits.
+constexpr Placement placements[] = {
+    pickup(5, 256, 176),
+    pickup(2, 48, 112),
+};
+
+}  // namespace
+
+extern const ZoneContent zone43;
+constexpr ZoneContent zone43 = ZoneContent().withPlacements(placements);
 
 }  // namespace zones

@@ -4,8 +4,18 @@
 #include "world/ZoneContent.h"
 
 namespace zones {
+using namespace content;
 
-extern const content::ZoneContent zone44;
-constexpr content::ZoneContent zone44{};
+namespace {
+
+// Coins on the researcher's floor.
+constexpr Placement placements[] = {
+    pickup(2, 256, 176),
+};
+
+}  // namespace
+
+extern const ZoneContent zone44;
+constexpr ZoneContent zone44 = ZoneContent().withPlacements(placements);
 
 }  // namespace zones

@@ -55,7 +55,7 @@ constexpr Placement placements[] = {
     enemy(22, 464, 544),
     enemy(22, 624, 640),
     // screen (2, 2)
-    enemy(29, 944, 518),
+    enemy(29, 928, 518),
     enemy(22, 800, 640),
     // screen (3, 2)
     enemy(27, 1088, 559),

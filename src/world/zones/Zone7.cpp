@@ -19,8 +19,8 @@ constexpr Placement placements[] = {
     // screen (0, 0)
     oneOf(1, enemy(37, 176, 223, itemOwned(6))),
     oneOf(1, enemy(23, 176, 223)),
-    oneOf(2, enemy(34, 288, 40, itemOwned(6))),
-    oneOf(2, enemy(9, 288, 40)),
+    oneOf(2, enemy(34, 272, 72, itemOwned(6))),
+    oneOf(2, enemy(23, 272, 72)),
     // screen (1, 0)
     oneOf(3, enemy(37, 544, 128, itemOwned(6))),
     oneOf(3, enemy(26, 544, 128)),
@@ -32,7 +32,7 @@ constexpr Placement placements[] = {
     oneOf(5, enemy(23, 1248, 63)),
     // screen (4, 0)
     oneOf(6, enemy(37, 1504, 184, itemOwned(6))),
-    oneOf(6, enemy(9, 1504, 184)),
+    oneOf(6, enemy(23, 1504, 184)),
     oneOf(7, enemy(37, 1344, 208, itemOwned(6))),
     oneOf(7, enemy(26, 1344, 208)),
     // screen (5, 0)
@@ -43,7 +43,7 @@ constexpr Placement placements[] = {
     oneOf(9, enemy(23, 96, 415)),
     // screen (1, 1)
     oneOf(10, enemy(37, 384, 280, itemOwned(6))),
-    oneOf(10, enemy(9, 384, 280)),
+    oneOf(10, enemy(23, 384, 280)),
     // screen (2, 1)
     oneOf(11, enemy(34, 944, 352, itemOwned(6))),
     oneOf(11, enemy(26, 944, 352)),
@@ -54,7 +54,7 @@ constexpr Placement placements[] = {
     oneOf(13, enemy(23, 1120, 319)),
     // screen (4, 1)
     oneOf(14, enemy(34, 1552, 392, itemOwned(6))),
-    oneOf(14, enemy(9, 1552, 392)),
+    oneOf(14, enemy(23, 1552, 392)),
     // screen (5, 1)
     oneOf(15, enemy(37, 1744, 384, itemOwned(6))),
     oneOf(15, enemy(26, 1744, 384)),

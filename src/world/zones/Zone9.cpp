@@ -72,7 +72,7 @@ constexpr Placement placements[] = {
     oneOf(19, enemy(5, 368, 726)),
     // screen (2, 3)
     oneOf(20, enemy(44, 736, 872, crystalsAtLeast(4))),
-    oneOf(20, enemy(9, 736, 872)),
+    oneOf(20, enemy(9, 736, 856)),
     // screen (3, 3)
     oneOf(21, enemy(44, 1248, 870, crystalsAtLeast(4))),
     oneOf(21, enemy(5, 1248, 870)),

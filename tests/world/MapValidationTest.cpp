@@ -238,6 +238,13 @@ struct Fixture {
     }
 };
 
+// A walking enemy of zone 1 whose 16 x 16 box lies at (x, y + 8).
+static mapcheck::Placement foe(int x, int y) {
+    mapcheck::Placement p;
+    p.zone = 1; p.x = x; p.y = y; p.by = 8; p.kind = "enemy"; p.what = "type 1";
+    return p;
+}
+
 TEST(MapValidation, CheckerFindsEachFault) {
     {
         Fixture f;
@@ -264,6 +271,17 @@ TEST(MapValidation, CheckerFindsEachFault) {
              mapcheck::Placement p;
              p.zone = 1; p.x = 4; p.y = 4; p.kind = "heart"; p.what = "piece 8";
              f.w.placements.push_back(p);
+         }},
+        {"is not wholly in deep water", [](Fixture& f) {
+             // A swimmer on the open floor of the fixture.
+             f.w.placements.push_back(foe(100, 100));
+             f.w.placements.back().swimming = true;
+         }},
+        {"does not stand on open ground", [](Fixture& f) { f.w.placements.push_back(foe(8, 100)); }},
+        {"lies outside the map", [](Fixture& f) { f.w.placements.push_back(foe(312, 100)); }},
+        {"starts on enemy", [](Fixture& f) {
+             f.w.placements.push_back(foe(100, 100));
+             f.w.placements.push_back(foe(108, 104));
          }},
         {"edge scroll jumps by", [](Fixture& f) {
              // Zone 2 two screens high, one screen up: the crossing lies where its

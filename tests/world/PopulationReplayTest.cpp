@@ -121,3 +121,31 @@ TEST(Population, EveryKindOfTheOpenWorldIsPlacedThere) {
     }
     for (int kind : openWorld) EXPECT_TRUE(placed.count(kind)) << "type " << kind;
 }
+
+// The village pen: its gate is stopped by a crate with a row of crates
+// behind; three pushes up the middle, and the hero steps aside to the coins
+// in the far corner.
+TEST(Population, TheVillagePensCratesGiveWayToThreePushes) {
+    shelltest::TempDir dir;
+    replay::SaveRecord().zone(8).at(320, 168).facing(0).life(12, 12).sword(1).coins(0).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.wait(1);
+    s.state("before.json");
+    s.hold({"up"}, 300);
+    s.state("pushed.json");
+    s.hold({"left"}, 40);
+    s.hold({"up"}, 20);
+    s.wait(80);
+    s.state("end.json");
+    const replay::Run r = replay::run(dir, s);
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json before = r.state("before.json"), pushed = r.state("pushed.json"), end = r.state("end.json");
+    ASSERT_EQ(3u, before["crates"].size());
+    bool gateCrateMoved = false;
+    for (const Json& c : pushed["crates"])
+        gateCrateMoved = gateCrateMoved || (c["x"] == 320 && c["y"].get<int>() <= 112);
+    EXPECT_TRUE(gateCrateMoved) << pushed["crates"].dump();
+    EXPECT_LT(pushed["hero"]["y"].get<int>(), 136) << "the hero is in the pen";
+    EXPECT_EQ(20, end["hero"]["coins"].get<int>());
+}

@@ -18,6 +18,14 @@ constexpr Placement placements[] = {
     pickup(2, 624, 192),  // nook (step 1)
     pickup(4, 656, 544),  // under a stone (step 2)
     pickup(3, 384, 352),  // under a stone (step 2)
+    // The north-west pen, its gate stopped by a crate and a row of crates
+    // behind it: three pushes up the middle open the way to what lies in its
+    // far corners.
+    crate(1, 320, 160),
+    crate(1, 304, 144),
+    crate(1, 336, 144),
+    pickup(3, 256, 96),
+    pickup(4, 368, 96),
 };
 
 }  // namespace

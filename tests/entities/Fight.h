@@ -46,7 +46,8 @@ struct Fight {
         save.write(*dirs.back());
         std::string options = "--mute --seed " + std::to_string(seed);
         // The fixtures' arenas hold only what each fight spawns.
-        if (!mapDir.empty()) options += " --maps '" + mapDir + "' --no-enemies " + replay::unpopulatedWorld();
+        if (!mapDir.empty()) options += " --maps '" + mapDir + "' --no-enemies";
+        if (!mapDir.empty() || bare) options += " " + replay::unpopulatedWorld();
         run = replay::run(*dirs.back(), s, options);
         return run;
     }
@@ -55,6 +56,7 @@ struct Fight {
     replay::Script s;
     int start = 0;  // the first frame of play
     std::string mapDir = maps();  // empty: the game's own maps
+    bool bare = false;            // the game's own maps without their own enemies, pickups and people
     replay::Run run;
     std::vector<std::unique_ptr<shelltest::TempDir>> dirs;
 };

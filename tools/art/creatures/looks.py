@@ -47,7 +47,7 @@ def family(t):
 
 
 # Where each kind lives: overworld zones 1..11 (their built maps, round the
-# spots of content/maps/placements.tsv), dungeons 12..20 (the floor of the
+# enemies the zone tables src/world/zones/ZoneN.cpp place), dungeons 12..20 (the floor of the
 # dungeon's theme) and the caves 22, 23 (the cave floor). The overworld
 # zones must match the placements; the dungeons and caves follow the world
 # plan until their maps exist.

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "../support/Replay.h"
+#include "screens/Bestiaire.h"
 #include "world/ZoneContent.h"
 
 namespace {
@@ -148,4 +149,20 @@ TEST(Population, TheVillagePensCratesGiveWayToThreePushes) {
     EXPECT_TRUE(gateCrateMoved) << pushed["crates"].dump();
     EXPECT_LT(pushed["hero"]["y"].get<int>(), 136) << "the hero is in the pen";
     EXPECT_EQ(20, end["hero"]["coins"].get<int>());
+}
+
+// Every kind the monsters screen shows (46 of them) is placed by some zone of
+// the world, the dungeons' guardians included, and so can be met and beaten.
+TEST(Population, EveryKindOfTheMonstersScreenIsPlacedSomewhere) {
+    std::set<int> placed;
+    for (int z = 1; z <= 44; ++z)
+        for (const content::Placement& p : content::ZoneContent::of(z).placements)
+            if (p.kind == content::PlaceEnemy || p.kind == content::PlaceUpperEnemy) placed.insert(p.type);
+    int kinds = 0;
+    for (int page = 0; page < 4; ++page) {
+        int count = 0;
+        const Bestiaire::Cell* cells = Bestiaire::cells(page, count);
+        for (int i = 0; i < count; ++i, ++kinds) EXPECT_TRUE(placed.count(cells[i].kind)) << "type " << cells[i].kind;
+    }
+    EXPECT_EQ(46, kinds);
 }

@@ -742,12 +742,15 @@ public:
     // ice, a swimmer wholly in deep water, a flier off the walls (a ghost
     // anywhere in the map); a crate on floor; a pickup or a character off the
     // walls once everything that lifts or cuts has cleared the way. No two
-    // things that block each other start on one another.
+    // things that block each other start on one another. The dungeons, caves
+    // and fountains (12 .. 20, 22 .. 27) are the room check's (DungeonCheck.h),
+    // which reads their rows room by room.
+    static bool roomZone(int zone) { return (zone >= 12 && zone <= 20) || (zone >= 22 && zone <= 27); }
     void checkPlacements(Report& rep, const std::map<int, MapData>& open) const {
         for (size_t i = 0; i < placements.size(); ++i) {
             const Placement& p = placements[i];
             auto mi = maps.find(p.zone);
-            if (mi == maps.end()) continue;
+            if (mi == maps.end() || roomZone(p.zone)) continue;
             const MapData& m = mi->second;
             const std::string where = "zone " + std::to_string(p.zone) + ": " + p.kind + " " + p.what + " at " + xy(p.x, p.y);
             if (p.x + p.bx < 0 || p.y + p.by < 0 || p.x + p.bx + p.bw > m.w || p.y + p.by + p.bh > m.h) {

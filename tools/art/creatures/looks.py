@@ -177,13 +177,14 @@ class Grounds:
             self.sheets.append(np.asarray(Image.open(p).convert("RGB")) if os.path.exists(p) else None)
         self.zones = {}
         self.spots = {}
-        # The enemies of the zone tables (src/world/zones/ZoneN.cpp), whose
-        # rows read enemy(type, x, y, ...).
+        # The enemies of the overworld's zone tables (src/world/zones/ZoneN.cpp),
+        # whose rows read enemy(type, x, y, ...).
         row = re.compile(r"\benemy\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)")
         zdir = os.path.join(ROOT, "src", "world", "zones")
         for name in sorted(os.listdir(zdir)):
             m = re.match(r"Zone(\d+)\.cpp$", name)
-            if not m:
+            # The overworld's: the dungeons and caves are seen on their floors.
+            if not m or int(m.group(1)) > 11:
                 continue
             with open(os.path.join(zdir, name), encoding="utf-8") as f:
                 for t, x, y in row.findall(f.read()):

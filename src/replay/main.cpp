@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quelvane-replay: the game, headless and deterministic, driven by a script.
 //
-//   quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] [--no-enemies] [--depth 16|32]
-//                   [--timing FRAME] [--desktop WxH [--scale N] [--fullscreen]] SCRIPT
+//   quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--unpopulated Z,Z...] [--mute] [--no-enemies]
+//                   [--depth 16|32] [--timing FRAME] [--desktop WxH [--scale N] [--fullscreen]] SCRIPT
 //
-// --save and --maps move the save slots and the map files; --mute runs the
+// --save and --maps move the save slots and the map files; --unpopulated
+// leaves the zones listed without their enemies, pickups, characters and
+// crates (small test worlds whose entities the script spawns); --mute runs the
 // game as without an audio device (no mixing thread, no music synthesis),
 // which the benchmark uses to count the game's own work. --depth draws at 16
 // bits a pixel, as the handheld's screen is, instead of 32. --no-enemies leaves
@@ -66,8 +68,8 @@ void leaveEnemiesOut() {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--mute] [--no-enemies] [--depth 16|32] "
-                 "[--timing FRAME]\n"
+                 "usage: quelvane-replay [--seed N] [--save DIR] [--maps DIR] [--unpopulated Z,Z...] [--mute] "
+                 "[--no-enemies] [--depth 16|32] [--timing FRAME]\n"
                  "                       [--desktop WxH [--scale N] [--fullscreen]] SCRIPT\n");
     return 2;
 }
@@ -125,6 +127,15 @@ int main(int argc, char** argv) {
             Joueur::setSaveDirectory(withSlash(argv[++i]));
         } else if (std::strcmp(argv[i], "--maps") == 0 && i + 1 < argc) {
             Terrain::setMapDirectory(withSlash(argv[++i]));
+        } else if (std::strcmp(argv[i], "--unpopulated") == 0 && i + 1 < argc) {
+            const char* p = argv[++i];
+            while (*p) {
+                char* end = nullptr;
+                const long zone = std::strtol(p, &end, 10);
+                if (end == p) return usage();
+                content::ZoneContent::unpopulate(static_cast<int>(zone));
+                p = *end == ',' ? end + 1 : end;
+            }
         } else if (std::strcmp(argv[i], "--mute") == 0) {
             mute = true;
         } else if (std::strcmp(argv[i], "--depth") == 0 && i + 1 < argc) {

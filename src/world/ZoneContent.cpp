@@ -67,6 +67,15 @@ void ZoneContent::replace(int zone, const ZoneContent* content) {
     if (zone > 0 && zone < ZoneCount) replaced[zone] = content;
 }
 
+void ZoneContent::unpopulate(int zone) {
+    static ZoneContent bare[ZoneCount];
+    if (zone <= 0 || zone >= ZoneCount || !kZones[zone]) return;
+    bare[zone] = *kZones[zone];
+    bare[zone].placements = Rows<Placement>();
+    bare[zone].people = Rows<Placement>();
+    replaced[zone] = &bare[zone];
+}
+
 const DoorTemplate* ZoneContent::doorTemplate(int zone, int kind) {
     if (zone >= 1 && zone <= 11) return findTemplate(Rows<DoorTemplate>(kOverworld), kind);
     const ZoneContent& z = of(zone);

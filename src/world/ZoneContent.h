@@ -494,6 +494,11 @@ struct ZoneContent {
     // Puts other content in place of a zone's own (tests in small rooms of
     // their own); nullptr gives the zone its own back.
     static void replace(int zone, const ZoneContent* content);
+    // Leaves a zone its chests, doors, writes and events but none of its
+    // placements or people (tests in small worlds of their own, whose
+    // enemies and pickups are the test's); replace (zone, nullptr) gives
+    // the zone its own back.
+    static void unpopulate(int zone);
     // The door template of `kind` that zone `zone` uses, or null.
     static const DoorTemplate* doorTemplate(int zone, int kind);
 };

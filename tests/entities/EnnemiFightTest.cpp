@@ -444,7 +444,9 @@ TEST(EnemyHits, InZoneOneThreeStrokesBeatASoldierWhoLeavesItsDrop) {
         EXPECT_EQ(1, dead["hero"]["monsters"][1].get<int>());
         for (const auto& p : dead["pickups"]) {
             const int kind = p["kind"].get<int>();
-            if (kind >= 9) continue;  // the pieces of heart of the zone
+            bool placed = false;  // by the zone, before the fight
+            for (const auto& q : first["pickups"]) placed = placed || q == p;
+            if (placed) continue;
             EXPECT_TRUE(kind == 6 || kind == 5 || kind == 3) << kind;
             EXPECT_EQ(before["x"].get<int>(), p["x"].get<int>());
             EXPECT_EQ(before["y"].get<int>() + 5, p["y"].get<int>());

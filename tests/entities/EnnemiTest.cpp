@@ -1,8 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../game/HubWorld.h"
 #include "overlays/Jauges.h"
+#include "world/ZoneContent.h"
 
-using EnnemiTypes = HubWorld;
+// The enemies of these tests are the ones each adds: the fixture's zone 2
+// holds none of its own.
+class EnnemiTypes : public HubWorld {
+protected:
+    void SetUp() override {
+        content::ZoneContent::unpopulate(2);
+        HubWorld::SetUp();
+    }
+    void TearDown() override {
+        HubWorld::TearDown();
+        content::ZoneContent::replace(2, nullptr);
+    }
+};
 
 namespace {
 int zoneCount(ZoneRect* z) {

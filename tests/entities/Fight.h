@@ -45,8 +45,9 @@ struct Fight {
         dirs.push_back(std::make_unique<shelltest::TempDir>());
         save.write(*dirs.back());
         std::string options = "--mute --seed " + std::to_string(seed);
-        // In the fights' own maps, the enemies of the zone's content are left out.
+        // The fixtures' arenas hold only what each fight spawns.
         if (!mapDir.empty()) options += " --maps '" + mapDir + "' --no-enemies";
+        if (!mapDir.empty() || bare) options += " " + replay::unpopulatedWorld();
         run = replay::run(*dirs.back(), s, options);
         return run;
     }
@@ -55,6 +56,7 @@ struct Fight {
     replay::Script s;
     int start = 0;  // the first frame of play
     std::string mapDir = maps();  // empty: the game's own maps
+    bool bare = false;            // the game's own maps without their own enemies, pickups and people
     replay::Run run;
     std::vector<std::unique_ptr<shelltest::TempDir>> dirs;
 };

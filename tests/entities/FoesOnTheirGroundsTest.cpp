@@ -6,9 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "Fight.h"
 #include "../support/Picture.h"
 #include "../support/WorldFiles.h"
+#include "world/ZoneContent.h"
 
 namespace {
 
@@ -23,24 +22,12 @@ struct Spot {
     int zone, type, x, y;
 };
 
-// The first spot of each kind in each overworld zone, from the placements
-// the zones' contents follow.
+// The first spot of each kind in each overworld zone, from the zone tables.
 std::vector<Spot> enemySpots() {
-    std::ifstream in(std::string(QUELVANE_SOURCE_DIR) + "/content/maps/placements.tsv");
     std::map<std::pair<int, int>, Spot> first;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream cols(line);
-        std::string zone, kind, x, y, what;
-        if (!std::getline(cols, zone, '\t') || !std::getline(cols, kind, '\t') || kind != "enemy") continue;
-        std::getline(cols, x, '\t');
-        std::getline(cols, y, '\t');
-        std::getline(cols, what, '\t');
-        const Spot s{std::atoi(zone.c_str()), std::atoi(what.substr(what.find(' ') + 1).c_str()),
-                     std::atoi(x.c_str()), std::atoi(y.c_str())};
-        first.emplace(std::make_pair(s.zone, s.type), s);
-    }
+    for (int z = 1; z <= 11; ++z)
+        for (const content::Placement& p : content::ZoneContent::of(z).placements)
+            if (p.kind == content::PlaceEnemy) first.emplace(std::make_pair(z, p.type), Spot{z, p.type, p.x, p.y});
     std::vector<Spot> out;
     for (const auto& kv : first) out.push_back(kv.second);
     return out;
@@ -94,8 +81,8 @@ TEST(FoesOnTheirGrounds, EveryOverworldFoeStandsOutFromTheGroundBeneathIt) {
         ASSERT_TRUE(heroNear(m, s, hx, hy));
         fight::Fight f(fight::hero(s.zone, hx, hy, fight::Left, 1).item(replay::Item::Flippers, 1));
         f.mapDir.clear();
-        // Where the zone's content does not place it yet, it is set at its spot;
-        // the one set last is drawn over any other there.
+        // The zone bare but for the foe, set at its spot.
+        f.bare = true;
         f.s.at(f.s.frame, "spawn enemy " + std::to_string(s.type) + " " + std::to_string(s.x) + " " +
                               std::to_string(s.y));
         f.s.wait(2);

@@ -9,16 +9,22 @@
 
 namespace {
 
-const std::string shotMaps = std::string("--mute --maps '") + QUELVANE_FIXTURES + "/maps/shots'";
+const std::string shotMaps =
+    std::string("--mute --maps '") + QUELVANE_FIXTURES + "/maps/shots' " + replay::unpopulatedWorld();
 
 // On the open ground of the proving ground, facing right along y 352.
 replay::SaveRecord onTheGround() { return replay::SaveRecord().zone(28).at(64, 352).facing(3); }
 
 // The first recorded frame in [from, from + n) whose state has no active
-// pickup of `kind` left; -1 if it stays.
-int takenAt(const replay::Run& r, int from, int n, int kind) {
-    for (int f = from; f < from + n; f++)
-        if (replay::firstWith(r.frame(f)["pickups"], "kind", kind).is_null()) return f;
+// pickup of `kind` left (at `x`, when given); -1 if it stays.
+int takenAt(const replay::Run& r, int from, int n, int kind, int x = -1) {
+    for (int f = from; f < from + n; f++) {
+        bool left = false;
+        const replay::Json st = r.frame(f);
+        for (const replay::Json& p : st["pickups"])
+            left = left || (p["kind"] == kind && (x < 0 || p["x"] == x));
+        if (!left) return f;
+    }
     return -1;
 }
 
@@ -37,7 +43,7 @@ TEST(Pickups, TwentyCoinsAt990Give999) {
     s.wait(80);
     const replay::Run r = replay::run(dir, s);
     ASSERT_TRUE(r.ok()) << r.err;
-    const int taken = takenAt(r, start, 100, 3);
+    const int taken = takenAt(r, start, 100, 3, 500);
     ASSERT_GE(taken, 0) << "the coins were never taken";
     EXPECT_TRUE(replay::soundIn(r.frame(taken), 14));
     EXPECT_LE(r.frame(taken)["hero"]["coins"].get<int>(), 991);

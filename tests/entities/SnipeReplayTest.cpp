@@ -8,7 +8,8 @@
 
 namespace {
 
-const std::string shotMaps = std::string("--mute --maps '") + QUELVANE_FIXTURES + "/maps/shots'";
+const std::string shotMaps =
+    std::string("--mute --maps '") + QUELVANE_FIXTURES + "/maps/shots' " + replay::unpopulatedWorld();
 
 // The hero standing on the low ground of the ledge lane, under the shots.
 replay::SaveRecord inTheLane() { return replay::SaveRecord().zone(28).at(56, 72).facing(0).life(6, 6); }

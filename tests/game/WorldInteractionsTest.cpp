@@ -19,9 +19,11 @@ protected:
         std::filesystem::remove_all(dir + "/maps", ec);
         for (int z = 1; z <= 44; ++z) ZoneContent::replace(z, nullptr);
     }
-    // Writes `map` as zone `zone` and enters it with the hero at (x, y).
+    // Writes `map` as zone `zone` and enters it with the hero at (x, y); the
+    // zone keeps its rules but none of its own enemies and pickups.
     void play(const replay::MapWriter& map, int zone, int x, int y, int direction = 0) {
         map.write(dir + "/maps", zone);
+        if (ZoneContent::of(zone).placements.count || ZoneContent::of(zone).people.count) ZoneContent::unpopulate(zone);
         // Another zone first, so that the map is loaded again.
         if (partie->getZone() == zone) enter(zone == 44 ? 43 : 44, 0, 0);
         enter(zone, x, y);

@@ -109,6 +109,8 @@ State parseState(const std::string& text) {
 class Session {
 public:
     int frame = 0;
+    // Options every run of this session passes to the replay tool.
+    std::string options;
 
     void at(int f, const std::string& command) { lines.emplace_back(f, command); }
 
@@ -166,7 +168,7 @@ public:
         script.close();
         std::filesystem::create_directories(dir.file("save"));
         std::string cmd = std::string("cd '") + QUELVANE_SOURCE_DIR + "' && '" + QUELVANE_REPLAY + "' --save '" +
-                          dir.file("save") + "' " + options + " '" + dir.file("script.txt") + "' 2> '" +
+                          dir.file("save") + "' " + this->options + " " + options + " '" + dir.file("script.txt") + "' 2> '" +
                           dir.file("err.txt") + "'";
         int raw = std::system(cmd.c_str());
         return WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
@@ -724,7 +726,9 @@ void crossEdge(const Edge& c) {
     s.hold({c.key}, 18 + 40 + 30);
     // Half-way through the scroll.
     s.at(walk + 17 + 15, "shot edge.png");
-    ASSERT_TRUE(s.run(dir)) << readText(dir.file("err.txt"));
+    // The two zones without their enemies, which may stand by the crossing.
+    ASSERT_TRUE(s.run(dir, "--unpopulated " + std::to_string(c.from) + "," + std::to_string(c.zone)))
+        << readText(dir.file("err.txt"));
     States st(dir);
     ASSERT_EQ(c.from, st[walk - 1].zone);
     ASSERT_EQ(x, st[walk - 1].x);
@@ -789,7 +793,8 @@ TEST(NewGameReplayChecks, TilesAnimateOnTheFixtureMap) {
     const int b = s.frame;
     s.shot("b.png");
     s.wait(1);
-    ASSERT_TRUE(s.run(dir, "--maps '" + fixtureMaps + "'")) << readText(dir.file("err.txt"));
+    // The fixture map holds none of the zone's enemies and pickups.
+    ASSERT_TRUE(s.run(dir, "--maps '" + fixtureMaps + "' --unpopulated 1")) << readText(dir.file("err.txt"));
     States st(dir);
     ASSERT_EQ(1, st[a].zone);
     ASSERT_EQ(st[a].camX, st[b].camX);
@@ -852,6 +857,11 @@ TEST(NewGameReplayChecks, TheFirstAreaOpensWithTheSwordItGives) {
     const MapFile forest = mapOf(1);
     ASSERT_GT(forest.width, 0);
     Session s;
+    // The way itself, walked as the map and its bushes allow: the foes that
+    // come out once the sword is taken are fought by a player, not by this
+    // walk (that none of them stands near the home and the sword's path before
+    // it is taken, the forest's population test and the map checker show).
+    s.options = "--no-enemies";
     s.newGame();
     s.closeText();
     ASSERT_GE(leaveTheHome(s), 0) << "no way out of the home on foot";

@@ -514,7 +514,7 @@ TEST(WorldAnswers, AFollowerLeftBehindSetsTheStoryBack) {
     s.hold({"up", "left shift"}, 40);
     s.wait(2);
     s.state("back.json");
-    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    replay::Run r = replay::run(dir, s, "--mute --unpopulated 2 --maps " + dir.file("maps"));
     ASSERT_TRUE(r.ok()) << r.err;
     const Json joined = r.state("joined.json");
     const Json companion = replay::firstWith(joined["npcs"], "type", 15);
@@ -793,7 +793,9 @@ TEST(WorldAnswers, SmallKeyDoorsTakeAKey) {
 }
 
 // The forest's population follows the hero's record: the first sword lies
-// there until he has it, each piece of heart until it is taken.
+// there until he has it, each piece of heart until it is taken; the enemies
+// of the south, round the home and the sword's path, come out once he has
+// the sword, and only those of the north beyond the bushes stand before.
 TEST(WorldAnswers, TheForestsPopulationFollowsTheRecord) {
     for (int sword = 0; sword <= 1; ++sword) {
         shelltest::TempDir dir;
@@ -814,7 +816,11 @@ TEST(WorldAnswers, TheForestsPopulationFollowsTheRecord) {
         }
         EXPECT_EQ(sword ? 0 : 1, swords) << "sword level " << sword;
         EXPECT_EQ(3, pieces) << "pieces 8, 10 and 11; 9 is taken";
-        EXPECT_EQ(11u, st["enemies"].size());
+        int south = 0;
+        for (const auto& e : st["enemies"]) south += e["y"].get<int>() > 400 ? 1 : 0;
+        if (sword) EXPECT_GT(south, 8) << "the south of the forest with the sword";
+        else EXPECT_EQ(0, south) << "nothing in the south before the sword";
+        EXPECT_GE(st["enemies"].size(), 9u);
     }
 }
 
@@ -831,7 +837,7 @@ TEST(WorldAnswers, VillagersWanderAndTurnToTheHero) {
     s.state("placed.json");
     s.wait(120);
     s.state("wandered.json");
-    replay::Run r = replay::run(dir, s, "--mute --maps " + dir.file("maps"));
+    replay::Run r = replay::run(dir, s, "--mute --unpopulated 2 --maps " + dir.file("maps"));
     ASSERT_TRUE(r.ok()) << r.err;
     // the villager spawned (kind 1), beside the people the plains hold
     auto villager = [](const Json& st) { return replay::firstWith(st["npcs"], "type", 1); };
@@ -854,7 +860,7 @@ TEST(WorldAnswers, VillagersWanderAndTurnToTheHero) {
     t.press("space");
     t.wait(2);
     t.state("talk.json");
-    replay::Run r2 = replay::run(dir2, t, "--mute --maps " + dir2.file("maps"));
+    replay::Run r2 = replay::run(dir2, t, "--mute --unpopulated 2 --maps " + dir2.file("maps"));
     ASSERT_TRUE(r2.ok()) << r2.err;
     const Json f = villager(r2.state("facing.json"));
     ASSERT_FALSE(f.is_null());

@@ -246,10 +246,20 @@ inline std::vector<Json> where(const Json& list, const std::string& field, int v
     return out;
 }
 
+// The option that leaves the overworld, the home, the caves and the houses
+// without their own enemies, pickups, characters and crates: a small fixture
+// world holds only what its test spawns.
+inline std::string unpopulatedWorld() {
+    std::string zones;
+    for (int z = 1; z <= 44; ++z)
+        if (z <= 11 || z >= 21) zones += (zones.empty() ? "" : ",") + std::to_string(z);
+    return "--unpopulated " + zones;
+}
+
 // Options for a run in one of the small test rooms of tests/fixtures/maps
 // (`folder` relative to it, say "items/crates").
 inline std::string fixtureRoom(const std::string& folder) {
-    return std::string("--mute --maps '") + QUELVANE_FIXTURES + "/maps/" + folder + "'";
+    return std::string("--mute --maps '") + QUELVANE_FIXTURES + "/maps/" + folder + "' " + unpopulatedWorld();
 }
 
 // Runs the tool from the repository root (or from `workdir`, whose data/

@@ -34,7 +34,9 @@ TEST(MapValidation, BuiltMapsPassEveryCheckAndTheGameCanBeFinished) {
     World w;
     Report r;
     w.load(data, zones, r);
-    w.loadPlacements(std::string(QUELVANE_SOURCE_DIR) + "/content/maps/placements.tsv");
+    w.loadPlacements();
+    std::string err;
+    ASSERT_TRUE(w.loadPlan(std::string(QUELVANE_SOURCE_DIR) + "/docs/world-plan.md", err)) << err;
     // Every zone of the overworld, the home and the houses is built.
     for (int z : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 28, 30, 32, 44}) EXPECT_TRUE(w.hasMap(z)) << z;
     EXPECT_EQ(w.maps.at(1).w, 960);
@@ -289,6 +291,13 @@ struct Fixture {
     }
 };
 
+// A walking enemy of zone 1 whose 16 x 16 box lies at (x, y + 8).
+static mapcheck::Placement foe(int x, int y) {
+    mapcheck::Placement p;
+    p.zone = 1; p.x = x; p.y = y; p.by = 8; p.kind = "enemy"; p.what = "type 1";
+    return p;
+}
+
 TEST(MapValidation, CheckerFindsEachFault) {
     {
         Fixture f;
@@ -312,7 +321,20 @@ TEST(MapValidation, CheckerFindsEachFault) {
              f.rows.push_back({ExitDoor, 2, 0, 96, 96, 120, 120, GuardNone, 0, 0, 1, 150, 150, 0});
          }},
         {"stands on solid ground", [](Fixture& f) {
-             f.w.placements.push_back({1, 4, 4, 0, 0, 16, 16, "heart", "piece 8", "-"});
+             mapcheck::Placement p;
+             p.zone = 1; p.x = 4; p.y = 4; p.kind = "heart"; p.what = "piece 8";
+             f.w.placements.push_back(p);
+         }},
+        {"is not wholly in deep water", [](Fixture& f) {
+             // A swimmer on the open floor of the fixture.
+             f.w.placements.push_back(foe(100, 100));
+             f.w.placements.back().swimming = true;
+         }},
+        {"does not stand on open ground", [](Fixture& f) { f.w.placements.push_back(foe(8, 100)); }},
+        {"lies outside the map", [](Fixture& f) { f.w.placements.push_back(foe(312, 100)); }},
+        {"starts on enemy", [](Fixture& f) {
+             f.w.placements.push_back(foe(100, 100));
+             f.w.placements.push_back(foe(108, 104));
          }},
         {"edge scroll jumps by", [](Fixture& f) {
              // Zone 2 two screens high, one screen up: the crossing lies where its

@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "entities/EnnemiType.h"
 #include "world/RoomLayout.h"
+#include "world/ZoneContent.h"
 #include "world/ZoneExits.h"
 
 namespace mapcheck {
@@ -122,16 +124,84 @@ struct Items {
     bool has[ItemCount] = {};
 };
 
+// The walk's steps: 0 the start (nothing but the home's shield), k the walk
+// once item k - 1 is had too.
+constexpr int StepCount = ItemCount + 1;
+constexpr int NotReached = StepCount;
+inline std::string stepName(int step) {
+    return step <= 0 ? std::string("the start") : step >= StepCount ? std::string("never") : itemName(step - 1);
+}
+
+// A row of a zone's placements or people, as the validator sees it: where its
+// box lies (relative to (x, y)), what may stand there, and the guards that
+// place it.
 struct Placement {
-    int zone, x, y, bx, by, bw, bh;
-    std::string kind, what, needs;
+    int zone = 0, x = 0, y = 0, bx = 0, by = 0, bw = 16, bh = 16;
+    std::string kind, what, needs;  // kind: enemy, upper, pickup, heart, item, npc, crate
+    int type = 0, index = 0;        // enemy type, pickup kind, character kind, crate type; a heart's entry
+    bool flying = false, swimming = false, ghost = false;
+    int choice = 0;
+    content::Guard when[2] = {};
 };
 
+// Whether a guard may hold for the record the hero has at a step of the walk:
+// the items of the plan's order, the sword's level and the crystals of the
+// temples done are known; what the walk does not follow (the story's
+// progress, pieces of heart, flags, bottles, pendants) may be anything.
+inline bool guardAt(const content::Guard& g, int step) {
+    static const int temple[7] = {Gloves, Hookshot, Lantern, Flippers, Hammer, FireRod, IceRod};
+    auto had = [step](int item) { return step > item ? 1 : 0; };
+    int v = 0;
+    switch (g.subject) {
+    case content::Always: return true;
+    case content::Never: return false;
+    case content::Item:
+        switch (g.a) {
+        case 1: v = had(Hookshot); break;
+        case 2: v = had(Bombs); break;
+        case 3: v = had(FireRod); break;
+        case 4: v = had(IceRod); break;
+        case 5: v = had(Lantern); break;
+        case 6: v = had(Hammer); break;
+        case 7: v = had(Flippers); break;
+        case 8: v = had(Gloves2) ? 2 : had(Gloves); break;
+        case 10: case 11: v = 1; break;
+        default: return true;  // the bow, the book and the monster book come outside the walk
+        }
+        break;
+    case content::Crystal: v = g.a >= 0 && g.a < 7 ? had(temple[g.a]) : 0; break;
+    case content::CrystalCount:
+        for (int t : temple) v += had(t);
+        break;
+    case content::SwordLevel:
+        // The smith tempers the sword to 3 somewhere after it is had.
+        if (had(Legend)) v = 5;
+        else if (had(Sword)) return g.min <= 3 && g.max >= 1;
+        else v = 0;
+        break;
+    default: return true;
+    }
+    return g.min <= v && v <= g.max;
+}
+inline bool presentAt(const Placement& p, int step) { return guardAt(p.when[0], step) && guardAt(p.when[1], step); }
+
 inline bool isSign(int t) { return t == 33 || t == 34 || t == 36 || t == 2435 || t == 2437 || t == 2439; }
+// The shops' counters, read from below when their info names a ware or
+// speaks for the seller behind.
+inline bool isCounter(int t) { return (t >= 2962 && t <= 2964) || (t >= 2650 && t <= 2652) || (t >= 2712 && t <= 2714); }
+
+// Whether the zone's content places a crystal switch, which lowers its
+// crystal blocks when struck.
+inline bool hasCrystalSwitch(int zone) {
+    for (const content::Placement& p : content::ZoneContent::of(zone).placements)
+        if (p.kind == content::PlaceEnemy && p.type == 20) return true;
+    return false;
+}
 
 // The passability of a zone once the hero's items have opened what they open.
 inline MapData opened(const MapData& m, const Items& it) {
     MapData o = m;
+    const bool blocksLower = hasCrystalSwitch(m.zone);
     auto fill = [&](int tx, int ty, int a, int b, int c, int d) {
         o.setCell(2 * tx, 2 * ty, a); o.setCell(2 * tx + 1, 2 * ty, b);
         o.setCell(2 * tx, 2 * ty + 1, c); o.setCell(2 * tx + 1, 2 * ty + 1, d);
@@ -146,6 +216,7 @@ inline MapData opened(const MapData& m, const Items& it) {
             if ((t == 393 || t == 126 || t == 1761 || t == 987) && it.has[Hammer]) clear = true;
             // The castle gate, held shut by the story (922, 927) or a door (918, 919).
             if ((t == 918 || t == 919 || t == 922 || t == 927) && it.has[GateOpen]) clear = true;
+            if (t >= 1345 && t <= 1348 && blocksLower) clear = true;
             if (clear) fill(tx, ty, 0, 0, 0, 0);
             if ((t == 920 || t == 921) && it.has[GateOpen]) fill(tx, ty, 1, 1, 0, 0);
             if (t == 960 && it.has[Hammer])
@@ -200,24 +271,119 @@ public:
         exits.assign(rows, rows + n);
     }
 
-    void loadPlacements(const std::string& path) {
-        std::ifstream f(path);
-        std::string line;
-        while (std::getline(f, line)) {
-            if (line.empty() || line[0] == '#' || line.compare(0, 4, "zone") == 0) continue;
-            std::vector<std::string> c;
-            std::stringstream ss(line);
-            std::string cell;
-            while (std::getline(ss, cell, '\t')) c.push_back(cell);
-            if (c.size() < 6) continue;
-            Placement p{std::atoi(c[0].c_str()), std::atoi(c[2].c_str()), std::atoi(c[3].c_str()), 0, 0, 16, 16,
-                        c[1], c[4], c[5]};
-            if (c.size() >= 10) {
-                p.bx = std::atoi(c[6].c_str()); p.by = std::atoi(c[7].c_str());
-                p.bw = std::atoi(c[8].c_str()); p.bh = std::atoi(c[9].c_str());
-            }
-            placements.push_back(p);
+    // Every row of the zones' placements and people tables (world/zones/),
+    // with the box each kind stands on: an enemy's hit box, a pickup's or a
+    // crate's square, a character's feet.
+    void loadPlacements() {
+        placements.clear();
+        for (int z = 1; z <= 44; ++z) {
+            const content::ZoneContent& c = content::ZoneContent::of(z);
+            for (const content::Rows<content::Placement>* table : {&c.placements, &c.people})
+                for (const content::Placement& row : *table) {
+                    Placement p;
+                    p.zone = z;
+                    p.x = row.x;
+                    p.y = row.y;
+                    p.type = row.type;
+                    p.choice = row.choice;
+                    p.when[0] = row.when[0];
+                    p.when[1] = row.when[1];
+                    p.needs = "-";
+                    switch (row.kind) {
+                    case content::PlaceEnemy:
+                    case content::PlaceUpperEnemy: {
+                        p.kind = row.kind == content::PlaceEnemy ? "enemy" : "upper";
+                        p.what = "type " + std::to_string(row.type);
+                        const EnnemiType* t = EnnemiType::find(row.type);
+                        if (t) {
+                            p.bx = t->hitBox[0]; p.by = t->hitBox[1]; p.bw = t->hitBox[2]; p.bh = t->hitBox[3];
+                            p.flying = t->flying != 0;
+                            p.swimming = t->swimming != 0;
+                            p.ghost = t->ghost != 0;
+                        }
+                        break;
+                    }
+                    case content::PlacePickup: {
+                        static const char* treasures[] = {"sword", "crystal", "legendary sword", "small key",
+                                                          "relic", "bow"};
+                        p.index = row.value;
+                        if (row.type == 9) {
+                            p.kind = "heart";
+                            p.what = "piece " + std::to_string(row.value);
+                        } else if (row.type >= 10 && row.type <= 15) {
+                            p.kind = "item";
+                            p.what = treasures[row.type - 10];
+                        } else {
+                            p.kind = "pickup";
+                            p.what = "kind " + std::to_string(row.type);
+                        }
+                        break;
+                    }
+                    case content::PlaceNpc:
+                        p.kind = "npc";
+                        p.what = "kind " + std::to_string(row.type) + " text " + std::to_string(row.value);
+                        // The feet of a character drawn 16 wide from (x, y).
+                        p.by = 8;
+                        break;
+                    case content::PlaceCrate:
+                        p.kind = "crate";
+                        p.what = "type " + std::to_string(row.type);
+                        break;
+                    default: continue;  // the block toggle places nothing
+                    }
+                    placements.push_back(p);
+                }
         }
+    }
+
+    // The pieces of heart of the world plan (docs/world-plan.md): where each
+    // lies and the item of the walk that first reaches it.
+    struct PlannedPiece {
+        int index = 0, zone = 0, x = 0, y = 0, step = 0;
+    };
+    std::vector<PlannedPiece> plannedPieces;
+
+    // Reads the plan's table of pieces; false with `err` when the file or the
+    // table cannot be read.
+    bool loadPlan(const std::string& path, std::string& err) {
+        plannedPieces.clear();
+        std::ifstream f(path);
+        if (!f) { err = "cannot read " + path; return false; }
+        std::string line;
+        bool inTable = false;
+        while (std::getline(f, line)) {
+            if (line.compare(0, 3, "## ") == 0) inTable = line.find("Pieces of heart") != std::string::npos;
+            if (!inTable || line.empty() || line[0] != '|') continue;
+            std::vector<std::string> c;
+            std::stringstream ss(line.substr(1));
+            std::string cell;
+            while (std::getline(ss, cell, '|')) {
+                const size_t a = cell.find_first_not_of(' '), b = cell.find_last_not_of(' ');
+                c.push_back(a == std::string::npos ? std::string() : cell.substr(a, b - a + 1));
+            }
+            if (c.size() < 5 || c[0].empty() || c[0].find_first_not_of("0123456789") != std::string::npos) continue;
+            PlannedPiece p;
+            p.index = std::atoi(c[0].c_str());
+            p.zone = std::atoi(c[1].c_str());
+            if (std::sscanf(c[2].c_str(), "(%d, %d)", &p.x, &p.y) != 2) {
+                err = "piece " + c[0] + ": no position in \"" + c[2] + "\"";
+                return false;
+            }
+            // The longest item name the "reached with" column begins with.
+            p.step = -1;
+            size_t best = 0;
+            for (int i = 0; i < ItemCount; ++i) {
+                const std::string n = itemName(i);
+                if (c[4].compare(0, n.size(), n) == 0 && n.size() > best) { best = n.size(); p.step = i + 1; }
+            }
+            if (p.step < 0) {
+                err = "piece " + c[0] + ": no item of the walk in \"" + c[4] + "\"";
+                return false;
+            }
+            plannedPieces.push_back(p);
+        }
+        if (plannedPieces.empty()) { err = path + " has no table of pieces of heart"; return false; }
+        return true;
     }
 
     // -- walking ------------------------------------------------------
@@ -555,25 +721,145 @@ public:
                 if (o.zone == e.target && fires(o, t, e.tx, e.ty))
                     rep.error(z + "arrival " + xy(e.tx, e.ty) + " lies inside an exit of zone " + std::to_string(e.target));
         }
-        for (const Placement& p : placements) {
+        checkPlacements(rep, open);
+    }
+
+    // The passability cells under a placement's box.
+    template <class F>
+    static void eachCell(const MapData& m, const Placement& p, F f) {
+        for (int cx = (p.x + p.bx) >> 3; cx <= (p.x + p.bx + p.bw - 1) >> 3; ++cx)
+            for (int cy = (p.y + p.by) >> 3; cy <= (p.y + p.by + p.bh - 1) >> 3; ++cy) f(m.cell(cx, cy));
+    }
+    static bool boxesMeet(const Placement& a, const Placement& b) {
+        return a.x + a.bx < b.x + b.bx + b.bw && b.x + b.bx < a.x + a.bx + a.bw && a.y + a.by < b.y + b.by + b.bh &&
+               b.y + b.by < a.y + a.by + a.bh;
+    }
+    // Whether two rows can stand in the zone at once at some step of the walk.
+    static bool together(const Placement& a, const Placement& b) {
+        if (a.choice > 0 && a.choice == b.choice) return false;
+        for (int s = 0; s < StepCount; ++s)
+            if (presentAt(a, s) && presentAt(b, s)) return true;
+        return false;
+    }
+
+    // Every placement on ground its kind can stand on: a walker on floor or
+    // ice, a swimmer wholly in deep water, a flier off the walls (a ghost
+    // anywhere in the map); a crate on floor; a pickup or a character off the
+    // walls once everything that lifts or cuts has cleared the way. No two
+    // things that block each other start on one another. The dungeons, caves
+    // and fountains (12 .. 20, 22 .. 27) are the room check's (DungeonCheck.h),
+    // which reads their rows room by room.
+    static bool roomZone(int zone) { return (zone >= 12 && zone <= 20) || (zone >= 22 && zone <= 27); }
+    void checkPlacements(Report& rep, const std::map<int, MapData>& open) const {
+        for (size_t i = 0; i < placements.size(); ++i) {
+            const Placement& p = placements[i];
             auto mi = maps.find(p.zone);
-            if (mi == maps.end()) continue;
+            if (mi == maps.end() || roomZone(p.zone)) continue;
             const MapData& m = mi->second;
-            bool solid = false;
-            for (int cx = (p.x + p.bx) >> 3; cx <= (p.x + p.bx + p.bw - 1) >> 3; ++cx)
-                for (int cy = (p.y + p.by) >> 3; cy <= (p.y + p.by + p.bh - 1) >> 3; ++cy) {
-                    const int v = m.cell(cx, cy);
-                    if (v >= 1 && v <= 11) solid = true;
-                }
-            if (solid) rep.error("zone " + std::to_string(p.zone) + ": " + p.kind + " " + p.what + " at " +
-                                 xy(p.x, p.y) + " stands on solid ground");
+            const std::string where = "zone " + std::to_string(p.zone) + ": " + p.kind + " " + p.what + " at " + xy(p.x, p.y);
+            if (p.x + p.bx < 0 || p.y + p.by < 0 || p.x + p.bx + p.bw > m.w || p.y + p.by + p.bh > m.h) {
+                rep.error(where + " lies outside the map");
+                continue;
+            }
+            int solid = 0, water = 0, floor = 0, cells = 0;
+            const MapData& ground = (p.kind == "enemy" || p.kind == "crate") ? m : open.at(p.zone);
+            eachCell(ground, p, [&](int v) {
+                ++cells;
+                if (v >= 1 && v <= 11) ++solid;
+                else if (v == 12) ++water;
+                else ++floor;
+            });
+            if (p.kind == "enemy" && !p.ghost) {
+                if (p.swimming ? water != cells : p.flying ? solid != 0 : floor != cells)
+                    rep.error(where + (p.swimming ? " is not wholly in deep water"
+                                                  : p.flying ? " is inside a wall" : " does not stand on open ground"));
+            } else if (p.kind == "crate") {
+                if (floor != cells) rep.error(where + " does not stand on open ground");
+            } else if (p.kind == "npc") {
+                // Only the feet of a character are known here: its centre column.
+                // A seller or the barman may lean on his counter: he is spoken
+                // to across it.
+                const int v = ground.cell((p.x + 8) >> 3, (p.y + 16) >> 3);
+                const int under = m.tile((p.x + 8) >> 4, (p.y + 16) >> 4);
+                if (v >= 1 && v <= 11 && !isCounter(under) && !(under >= 2966 && under <= 2968))
+                    rep.error(where + " stands inside a wall");
+            } else if (p.kind != "enemy" && p.kind != "upper") {
+                // A pickup may lean on a wall, but not lie in it.
+                const int v = ground.cell((p.x + 8) >> 3, (p.y + 8) >> 3);
+                if (v >= 1 && v <= 11) rep.error(where + " stands on solid ground");
+            }
+            const bool blocks = p.kind == "enemy" || p.kind == "npc" || p.kind == "crate";
+            if (!blocks) continue;
+            for (size_t k = i + 1; k < placements.size(); ++k) {
+                const Placement& q = placements[k];
+                if (q.zone != p.zone || !(q.kind == "enemy" || q.kind == "npc" || q.kind == "crate")) continue;
+                if (p.kind == "npc" && q.kind == "npc") continue;  // the story's cast is placed by its own rows
+                if (boxesMeet(p, q) && together(p, q))
+                    rep.error(where + " starts on " + q.kind + " " + q.what + " at " + xy(q.x, q.y));
+            }
         }
     }
 
+    // Whether the hero's feet, at a position the walk reached, come within
+    // `margin` pixels of a placement's box.
+    static bool approaches(const Reach& r, const MapData& m, const Placement& p, int margin) {
+        const int l = p.x + p.bx - margin, t = p.y + p.by - margin;
+        const int rr = p.x + p.bx + p.bw + margin, b = p.y + p.by + p.bh + margin;
+        for (int x = l - 15; x < rr; ++x)
+            for (int y = t - 23; y < b - 8; ++y)
+                if (r.seenAt(m, x, y)) return true;
+        return false;
+    }
+
     // The walk from the home with the items in the plan's order.
-    void checkWalk(Report& rep) const {
+    // What the walk found of each placement: the first step at which it
+    // stands in the zone within the hero's reach (NotReached when it does not),
+    // and, when `keepTiles` is set before the walk, the first step at which
+    // the hero's feet reach each tile of each zone walked.
+    std::vector<int> reachedAt;
+    bool keepTiles = false;
+    std::map<int, std::vector<unsigned char>> tileStep;  // [tx * th + ty]
+
+    static bool walkedHere(int zone) { return !(zone >= 12 && zone <= 20); }
+
+    void observe(int step, const Reach& r, Report& rep) {
+        for (size_t i = 0; i < placements.size(); ++i) {
+            const Placement& p = placements[i];
+            auto mi = maps.find(p.zone);
+            if (reachedAt[i] != NotReached || mi == maps.end() || !walkedHere(p.zone) || !presentAt(p, step)) continue;
+            const MapData& m = mi->second;
+            const bool pickup = p.kind == "heart" || p.kind == "item" || p.kind == "pickup";
+            // Wares on a shop's counter are bought across it.
+            const bool onCounter = isCounter(m.tile((p.x + 8) >> 4, std::min(m.th - 1, ((p.y + 8) >> 4) + 1)));
+            if (pickup ? collects(r, m, p.x, p.y) || (onCounter && approaches(r, m, p, 24))
+                       : approaches(r, m, p, p.kind == "npc" ? 24 : 16))
+                reachedAt[i] = step;
+            // Before the sword, nothing may reach a hero who cannot fight back.
+            if (step == 0 && (p.kind == "enemy" || p.kind == "upper") && approaches(r, m, p, 32))
+                rep.error("zone " + std::to_string(p.zone) + ": enemy " + p.what + " at " + xy(p.x, p.y) +
+                          " stands in the way of a new game before the sword");
+        }
+        if (!keepTiles) return;
+        for (const auto& kv : r.seen) {
+            const MapData& m = maps.at(kv.first);
+            std::vector<unsigned char>& t = tileStep[kv.first];
+            if (t.empty()) t.assign(size_t(m.tw) * m.th, NotReached);
+            for (int y = 0; y < m.h; ++y)
+                for (int x = 0; x < m.w; ++x) {
+                    if (!kv.second[size_t(y) * m.w + x]) continue;
+                    const int tx = (x + 8) / 16, ty = std::min(m.th - 1, (y + 16) / 16);
+                    unsigned char& c = t[size_t(tx) * m.th + ty];
+                    if (c > step) c = static_cast<unsigned char>(step);
+                }
+        }
+    }
+
+    void checkWalk(Report& rep) {
         Items it;
+        reachedAt.assign(placements.size(), NotReached);
+        tileStep.clear();
         Reach before = walk(it);
+        observe(0, before, rep);
         auto describe = [&](const Reach& a, const Reach& b) {
             std::vector<std::string> parts;
             std::string zs;
@@ -624,6 +910,7 @@ public:
             }
             it.has[item] = true;
             Reach after = walk(it);
+            observe(item + 1, after, rep);
             rep.lines.push_back(std::string(itemName(item)) + " from " + where + ": " + describe(before, after));
             before = std::move(after);
         }
@@ -637,13 +924,16 @@ public:
             rep.error("zone " + std::to_string(e.zone) + ": exit to " + std::to_string(e.target) + " at " +
                       xy(e.x0, e.y0) + " is not reachable on foot");
         }
-        for (const Placement& p : placements) {
-            if (p.kind != "heart" && p.kind != "item") continue;
-            auto mi = maps.find(p.zone);
-            if (mi == maps.end()) continue;
-            if (!collects(before, mi->second, p.x, p.y))
-                rep.error("zone " + std::to_string(p.zone) + ": " + p.what + " at " + xy(p.x, p.y) + " is never reachable");
+        for (size_t i = 0; i < placements.size(); ++i) {
+            const Placement& p = placements[i];
+            if (!hasMap(p.zone) || !walkedHere(p.zone) || reachedAt[i] != NotReached) continue;
+            bool ever = false;
+            for (int s = 0; s < StepCount; ++s) ever = ever || presentAt(p, s);
+            if (ever)
+                rep.error("zone " + std::to_string(p.zone) + ": " + p.kind + " " + p.what + " at " + xy(p.x, p.y) +
+                          " is never reachable");
         }
+        checkPieces(rep);
         bool final = false;
         for (size_t k = 0; k < exits.size(); ++k)
             if (exits[k].zone == 9 && exits[k].target == 20 && exits[k].x0 == 1024 && before.rowsFired.count(int(k)))
@@ -651,6 +941,90 @@ public:
         rep.lines.push_back(final ? "the castle gate leads to the last dungeon: the game can be finished"
                                   : "the castle gate is never reached");
         if (!final) rep.error("walk: the castle gate is never reached");
+    }
+
+    // The pieces of heart lie where the plan puts them, and each is first
+    // reached with the item the plan names: the obstacle before it holds
+    // until then.
+    void checkPieces(Report& rep) const {
+        if (plannedPieces.empty()) return;
+        std::set<int> planned;
+        for (const PlannedPiece& q : plannedPieces) {
+            planned.insert(q.index);
+            if (!hasMap(q.zone)) continue;
+            int found = -1;
+            for (size_t i = 0; i < placements.size(); ++i)
+                if (placements[i].kind == "heart" && placements[i].index == q.index) found = int(i);
+            const std::string name = "piece " + std::to_string(q.index);
+            if (found < 0) {
+                rep.error("zone " + std::to_string(q.zone) + ": " + name + " of the plan is not placed");
+                continue;
+            }
+            const Placement& p = placements[size_t(found)];
+            if (p.zone != q.zone || p.x != q.x || p.y != q.y) {
+                rep.error(name + " lies in zone " + std::to_string(p.zone) + " at " + xy(p.x, p.y) +
+                          ", the plan says zone " + std::to_string(q.zone) + " at " + xy(q.x, q.y));
+                continue;
+            }
+            if (reachedAt.size() == placements.size() && reachedAt[size_t(found)] != NotReached &&
+                reachedAt[size_t(found)] != q.step)
+                rep.error("zone " + std::to_string(q.zone) + ": " + name + " is first reached with " +
+                          stepName(reachedAt[size_t(found)]) + ", the plan says with " + stepName(q.step));
+        }
+        for (const Placement& p : placements)
+            if (p.kind == "heart" && !planned.count(p.index))
+                rep.error("zone " + std::to_string(p.zone) + ": " + p.what + " at " + xy(p.x, p.y) +
+                          " is not in the plan's table of pieces");
+    }
+
+    // The review files of the walk, for tools/maps/render.py: `dir`/spots.tsv,
+    // one line per placement with the step that first reaches it, and
+    // `dir`/reach<N>.txt, one line per tile row of zone N with the step that
+    // first reaches each tile (0..9, then a, b, c, d; '.' never).
+    bool writeDump(const std::string& dir, std::string& err) const {
+        std::ofstream f(dir + "/spots.tsv");
+        if (!f) { err = "cannot write " + dir + "/spots.tsv"; return false; }
+        f << "zone\tkind\ttype\tx\ty\tbox_x\tbox_y\tbox_w\tbox_h\twhat\tguards\treached\n";
+        for (size_t i = 0; i < placements.size(); ++i) {
+            const Placement& p = placements[i];
+            std::string guards;
+            for (const content::Guard& g : p.when) {
+                if (g.subject == content::Always) continue;
+                guards += (guards.empty() ? "" : " and ") + guardText(g);
+            }
+            const int step = i < reachedAt.size() ? reachedAt[i] : NotReached;
+            f << p.zone << '\t' << p.kind << '\t' << p.type << '\t' << p.x << '\t' << p.y << '\t' << p.bx << '\t'
+              << p.by << '\t' << p.bw << '\t' << p.bh << '\t' << p.what << '\t' << (guards.empty() ? "-" : guards)
+              << '\t' << (walkedHere(p.zone) ? stepName(step) : "-") << '\n';
+        }
+        for (const auto& kv : tileStep) {
+            const MapData& m = maps.at(kv.first);
+            std::ofstream r(dir + "/reach" + std::to_string(kv.first) + ".txt");
+            if (!r) { err = "cannot write the reach files in " + dir; return false; }
+            for (int ty = 0; ty < m.th; ++ty) {
+                std::string row(size_t(m.tw), '.');
+                for (int tx = 0; tx < m.tw; ++tx) {
+                    const int st = kv.second[size_t(tx) * m.th + ty];
+                    if (st < NotReached) row[size_t(tx)] = char(st < 10 ? '0' + st : 'a' + st - 10);
+                }
+                r << row << '\n';
+            }
+        }
+        return true;
+    }
+
+    static std::string guardText(const content::Guard& g) {
+        static const char* subjects[] = {"always", "never", "hearts entry", "crystal", "pendant", "item",
+                                         "bottle", "dungeon item", "flag", "progress", "sword", "shield",
+                                         "magic max", "crystals", "monsters"};
+        std::string s = g.subject >= 0 && g.subject <= content::MonsterCount ? subjects[g.subject] : "?";
+        if (g.subject == content::HeartEntry || g.subject == content::Crystal || g.subject == content::Pendant ||
+            g.subject == content::Item || g.subject == content::Bottle)
+            s += " " + std::to_string(g.a);
+        if (g.subject == content::DungeonItem || g.subject == content::Flag)
+            s += " " + std::to_string(g.a) + "," + std::to_string(g.b);
+        s += " " + std::to_string(g.min) + ".." + (g.max == content::Most ? std::string("") : std::to_string(g.max));
+        return s;
     }
 };
 

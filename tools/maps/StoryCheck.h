@@ -29,10 +29,6 @@ inline bool countsAsMonster(int type) {
            type != 52;
 }
 
-// The shops' counters, read from below when their info names a ware or
-// speaks for the seller behind.
-inline bool isCounter(int t) { return (t >= 2962 && t <= 2964) || (t >= 2650 && t <= 2652) || (t >= 2712 && t <= 2714); }
-
 struct StoryCounts {
     std::set<int> pieces;        // hearts entries 8..43 that the contents give
     std::set<int> kinds;         // monster kinds placed

@@ -2,10 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Review pictures of the maps, drawn with the real tile sheets:
 build/review/maps/zone<N>.png (full size) and zone<N>-small.png (half size),
-with the solid cells shaded when --walls is given and the fixed spots of
-content/maps/placements.tsv marked.
+with the solid cells shaded when --walls is given, and everything the zone
+tables place marked: enemies (red, with their type), pickups (orange),
+pieces of heart (pink, with their index), treasures (yellow), characters
+(cyan) and crates (brown). The marks come from the validator's dump, the one
+reading of the zone tables outside the game:
 
-    /usr/bin/python3 tools/maps/render.py [--zones 1,21] [--walls] [--out DIR]
+    build/quelvane-validate --dump build/review
+    /usr/bin/python3 tools/maps/render.py [--zones 1,21] [--walls] [--reach] [--out DIR]
+
+--reach tints each tile by the step of the walk that first reaches it (the
+start bright, later steps darker and bluer; never reached: grey).
 """
 import argparse
 import os
@@ -21,6 +28,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--zones", default="")
     ap.add_argument("--walls", action="store_true")
+    ap.add_argument("--reach", action="store_true")
+    ap.add_argument("--dump", default=os.path.join(ROOT, "build", "review"))
     ap.add_argument("--out", default=os.path.join(ROOT, "build", "review", "maps"))
     args = ap.parse_args()
     cat = Catalogue()
@@ -45,13 +54,17 @@ def main():
         return cache[tid]
 
     places = {}
-    pfile = os.path.join(MAPS_DIR, "placements.tsv")
-    if os.path.exists(pfile):
-        for line in open(pfile, encoding="utf-8"):
-            if line.startswith("#") or line.startswith("zone"):
-                continue
+    spots = os.path.join(args.dump, "spots.tsv")
+    if os.path.exists(spots):
+        for line in open(spots, encoding="utf-8"):
             f = line.rstrip("\n").split("\t")
-            places.setdefault(int(f[0]), []).append((f[1], int(f[2]), int(f[3])))
+            if f[0] == "zone":
+                continue
+            places.setdefault(int(f[0]), []).append(
+                {"kind": f[1], "type": int(f[2]), "x": int(f[3]), "y": int(f[4]),
+                 "box": tuple(int(v) for v in f[5:9]), "what": f[9], "reached": f[11]})
+    else:
+        print("no %s: run build/quelvane-validate --dump %s to mark the zones' content" % (spots, args.dump))
     wanted = {int(z) for z in args.zones.split(",") if z}
     os.makedirs(args.out, exist_ok=True)
     for name in sorted(os.listdir(MAPS_DIR)):
@@ -70,6 +83,7 @@ def main():
                     u = tile(z.upper[x][y])
                     if u is not None:
                         img.alpha_composite(u, (16 * x, 16 * y))
+        img = img.convert("RGB")
         d = ImageDraw.Draw(img, "RGBA")
         if args.walls:
             for x in range(z.w):
@@ -84,10 +98,30 @@ def main():
             for y in range(z.h):
                 if z.info[x][y]:
                     d.text((16 * x + 1, 16 * y + 3), str(z.info[x][y]), fill=(255, 255, 0, 255))
-        for kind, px, py in places.get(z.number, []):
-            col = {"heart": (255, 60, 120, 255), "item": (255, 255, 0, 255)}.get(kind, (255, 128, 0, 255))
-            d.rectangle((px, py, px + 15, py + 15), outline=col)
-        img = img.convert("RGB")
+        if args.reach:
+            rfile = os.path.join(args.dump, "reach%d.txt" % z.number)
+            rows = open(rfile, encoding="utf-8").read().split() if os.path.exists(rfile) else []
+            for y, row in enumerate(rows[:z.h]):
+                for x, c in enumerate(row[:z.w]):
+                    if c == ".":
+                        col = (90, 90, 90, 150)
+                    else:
+                        step = int(c, 16) if c in "0123456789abcd" else 13
+                        col = (255 - 15 * step, 230 - 14 * step, 40 + 15 * step, 60)
+                    d.rectangle((16 * x, 16 * y, 16 * x + 15, 16 * y + 15), fill=col)
+        colours = {"enemy": (255, 40, 40, 255), "upper": (255, 40, 200, 255), "pickup": (255, 140, 0, 255),
+                   "heart": (255, 60, 120, 255), "item": (255, 255, 0, 255), "npc": (0, 230, 255, 255),
+                   "crate": (160, 100, 40, 255)}
+        for p in places.get(z.number, []):
+            col = colours.get(p["kind"], (255, 255, 255, 255))
+            bx, by, bw, bh = p["box"]
+            x0, y0 = p["x"] + bx, p["y"] + by
+            d.rectangle((x0, y0, x0 + bw - 1, y0 + bh - 1), outline=col)
+            label = {"enemy": str(p["type"]), "upper": str(p["type"]), "heart": p["what"].split()[-1]}.get(p["kind"])
+            if label:
+                d.text((x0 + 2, y0 + 2), label, fill=col)
+            if p["reached"] == "never":
+                d.line((x0, y0, x0 + bw - 1, y0 + bh - 1), fill=col)
         img.save(os.path.join(args.out, "zone%d.png" % z.number))
         img.resize((img.width // 2, img.height // 2), Image.BILINEAR).save(
             os.path.join(args.out, "zone%d-small.png" % z.number))

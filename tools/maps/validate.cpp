@@ -5,7 +5,13 @@
 // then reads the zone contents: every text they name, the pieces of heart,
 // the objects and the monster kinds they give (StoryCheck.h).
 //
-//     quelvane-validate [--data DIR] [--placements FILE] [--rows FILE] [--templates FILE]
+//     quelvane-validate [--data DIR] [--plan FILE] [--rows FILE] [--templates FILE] [--dump DIR]
+//
+// The zones' placements and people come from the zone tables the game is
+// built with (src/world/zones/); the pieces of heart are checked against the
+// world plan's table (--plan, docs/world-plan.md). --dump writes the review
+// files of the walk into DIR (spots.tsv, reach<N>.txt; see MapCheck.h) for
+// tools/maps/render.py.
 //
 // Prints the walk (what each item opens) and every fault; exits 1 on a fault,
 // 2 when DIR/map holds no map at all (run from the wrong folder, or the data
@@ -20,11 +26,12 @@
 #include "StoryCheck.h"
 
 int main(int argc, char** argv) {
-    std::string data = "data", placements = "content/maps/placements.tsv";
+    std::string data = "data", plan = "docs/world-plan.md", dump;
     std::string rows = "content/maps/dungeon-rows.tsv", templates = "content/maps/door-templates.tsv";
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--data")) data = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--placements")) placements = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--plan")) plan = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--dump")) dump = argv[i + 1];
         else if (!std::strcmp(argv[i], "--rows")) rows = argv[i + 1];
         else if (!std::strcmp(argv[i], "--templates")) templates = argv[i + 1];
     }
@@ -40,11 +47,16 @@ int main(int argc, char** argv) {
                      data.c_str());
         return 2;
     }
-    world.loadPlacements(placements);
-    std::printf("maps: %zu zones loaded from %s/map, %zu exit rows, %zu fixed spots\n", world.maps.size(),
-                data.c_str(), world.exits.size(), world.placements.size());
+    world.loadPlacements();
+    std::string err;
+    if (!world.loadPlan(plan, err)) rep.error("the world plan: " + err);
+    std::printf("maps: %zu zones loaded from %s/map, %zu exit rows, %zu placements, %zu pieces in the plan\n",
+                world.maps.size(), data.c_str(), world.exits.size(), world.placements.size(),
+                world.plannedPieces.size());
+    world.keepTiles = !dump.empty();
     world.checkStatic(rep);
     world.checkWalk(rep);
+    if (!dump.empty() && !world.writeDump(dump, err)) rep.error(err);
     std::printf("\nThe walk from the home, item by item:\n");
     for (const std::string& l : rep.lines) std::printf("  %s\n", l.c_str());
     mapcheck::Report drep;

@@ -13,9 +13,15 @@ constexpr Placement people[] = {
     npc(13, 200, 120, 41),
 };
 
+// A few coins dropped behind the table, and a heart by the bed.
+constexpr Placement placements[] = {
+    pickup(2, 256, 80),
+    pickup(4, 64, 48),
+};
+
 }  // namespace
 
 extern const ZoneContent zone28;
-constexpr ZoneContent zone28 = ZoneContent().withPeople(people);
+constexpr ZoneContent zone28 = ZoneContent().withPlacements(placements).withPeople(people);
 
 }  // namespace zones

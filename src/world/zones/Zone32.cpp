@@ -27,9 +27,16 @@ constexpr Placement people[] = {
     npc(13, 60, 100, 40),
 };
 
+// The chief's coins by the west hearth, a heart in the east room.
+constexpr Placement placements[] = {
+    pickup(2, 48, 176),
+    pickup(4, 576, 64),
+    pickup(1, 592, 176),
+};
+
 }  // namespace
 
 extern const ZoneContent zone32;
-constexpr ZoneContent zone32 = ZoneContent().withPeople(people);
+constexpr ZoneContent zone32 = ZoneContent().withPlacements(placements).withPeople(people);
 
 }  // namespace zones

@@ -13,9 +13,15 @@ constexpr Placement people[] = {
     npc(10, 112, 40, 165),
 };
 
+// Spare arrows and a bomb on the smith's floor.
+constexpr Placement placements[] = {
+    pickup(5, 272, 176),
+    pickup(6, 48, 112),
+};
+
 }  // namespace
 
 extern const ZoneContent zone35;
-constexpr ZoneContent zone35 = ZoneContent().withPeople(people);
+constexpr ZoneContent zone35 = ZoneContent().withPlacements(placements).withPeople(people);
 
 }  // namespace zones

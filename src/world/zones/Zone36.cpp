@@ -13,9 +13,14 @@ constexpr Placement people[] = {
     npc(7, 168, 48, 159),
 };
 
+// Money laid by behind the pillars.
+constexpr Placement placements[] = {
+    pickup(3, 240, 144),
+};
+
 }  // namespace
 
 extern const ZoneContent zone36;
-constexpr ZoneContent zone36 = ZoneContent().withPeople(people);
+constexpr ZoneContent zone36 = ZoneContent().withPlacements(placements).withPeople(people);
 
 }  // namespace zones

@@ -17,9 +17,14 @@ constexpr Placement people[] = {
     oneOf(32, npc(21, 152, 88, 178)),
 };
 
+// A heart for a hero come this far.
+constexpr Placement placements[] = {
+    pickup(4, 240, 176),
+};
+
 }  // namespace
 
 extern const ZoneContent zone41;
-constexpr ZoneContent zone41 = ZoneContent().withPeople(people);
+constexpr ZoneContent zone41 = ZoneContent().withPlacements(placements).withPeople(people);
 
 }  // namespace zones

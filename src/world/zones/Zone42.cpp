@@ -13,9 +13,14 @@ constexpr Placement people[] = {
     npc(22, 152, 88, 184),
 };
 
+// A large magic jar by the spirits' hearth.
+constexpr Placement placements[] = {
+    pickup(8, 48, 176),
+};
+
 }  // namespace
 
 extern const ZoneContent zone42;
-constexpr ZoneContent zone42 = ZoneContent().withPeople(people);
+constexpr ZoneContent zone42 = ZoneContent().withPlacements(placements).withPeople(people);
 
 }  // namespace zones

@@ -13,9 +13,15 @@ constexpr Placement people[] = {
     npc(24, 72, 100, 186),
 };
 
+// Arrows and coins left by the spirits.
+constexpr Placement placements[] = {
+    pickup(5, 256, 176),
+    pickup(2, 48, 112),
+};
+
 }  // namespace
 
 extern const ZoneContent zone43;
-constexpr ZoneContent zone43 = ZoneContent().withPeople(people);
+constexpr ZoneContent zone43 = ZoneContent().withPlacements(placements).withPeople(people);
 
 }  // namespace zones

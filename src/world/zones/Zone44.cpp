@@ -16,9 +16,14 @@ constexpr Placement people[] = {
     oneOf(32, npc(28, 96, 48, 189)),
 };
 
+// Coins on the researcher's floor.
+constexpr Placement placements[] = {
+    pickup(2, 256, 176),
+};
+
 }  // namespace
 
 extern const ZoneContent zone44;
-constexpr ZoneContent zone44 = ZoneContent().withPeople(people);
+constexpr ZoneContent zone44 = ZoneContent().withPlacements(placements).withPeople(people);
 
 }  // namespace zones

@@ -17,6 +17,7 @@ sheets use.
   around the places the kind lives.
 """
 import os
+import re
 
 import numpy as np
 
@@ -46,15 +47,15 @@ def family(t):
 
 
 # Where each kind lives: overworld zones 1..11 (their built maps, round the
-# spots of content/maps/placements.tsv), dungeons 12..20 (the floor of the
+# enemies the zone tables src/world/zones/ZoneN.cpp place), dungeons 12..20 (the floor of the
 # dungeon's theme) and the caves 22, 23 (the cave floor). The overworld
 # zones must match the placements; the dungeons and caves follow the world
 # plan until their maps exist.
 HABITATS = {
-    1: (1, 2), 2: (12,), 3: (1,), 4: (1, 12), 5: (2, 9), 6: (12,), 7: (2, 12), 8: (2, 4),
-    9: (3, 13), 10: (3, 15), 11: (4, 14), 12: (6, 16, 23), 13: (4, 14), 14: (5, 15), 15: (13,),
-    16: (14,), 17: (14,), 18: (6, 16, 23), 19: (12,), 20: (13, 16, 20, 22), 21: (3, 13),
-    22: (5, 23), 23: (4,), 24: (13,), 25: (4,), 26: (3, 6, 22), 27: (5, 15), 28: (14,),
+    1: (1, 2), 2: (12,), 3: (1,), 4: (1, 12), 5: (2, 9), 6: (12,), 7: (1, 2, 12), 8: (2, 4, 9),
+    9: (3, 9, 13), 10: (3, 15), 11: (4, 14), 12: (6, 16, 23), 13: (4, 14), 14: (5, 15), 15: (13,),
+    16: (14,), 17: (14,), 18: (6, 16, 23), 19: (12,), 20: (13, 16, 20, 22), 21: (2, 3, 13),
+    22: (5, 23), 23: (4, 7), 24: (13,), 25: (3, 4), 26: (3, 6, 7, 22), 27: (5, 15), 28: (14,),
     29: (5, 7), 30: (15, 16), 31: (15,), 32: (6,), 33: (6, 11), 34: (7,), 35: (16,),
     36: (17,), 37: (7, 17), 38: (9, 18), 39: (10, 11), 40: (17,), 41: (10, 18), 42: (7, 17),
     43: (18,), 44: (9, 20), 45: (19,), 46: (9, 20), 47: (10, 19, 20), 48: (11, 20),
@@ -176,14 +177,18 @@ class Grounds:
             self.sheets.append(np.asarray(Image.open(p).convert("RGB")) if os.path.exists(p) else None)
         self.zones = {}
         self.spots = {}
-        pfile = os.path.join(mapslib.MAPS_DIR, "placements.tsv")
-        with open(pfile, encoding="utf-8") as f:
-            for line in f:
-                cols = line.rstrip("\n").split("\t")
-                if line.startswith("#") or cols[0] == "zone" or len(cols) < 5 or cols[1] != "enemy":
-                    continue
-                t = int(cols[4].split()[1])
-                self.spots.setdefault((int(cols[0]), t), []).append((int(cols[2]), int(cols[3])))
+        # The enemies of the overworld's zone tables (src/world/zones/ZoneN.cpp),
+        # whose rows read enemy(type, x, y, ...).
+        row = re.compile(r"\benemy\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)")
+        zdir = os.path.join(ROOT, "src", "world", "zones")
+        for name in sorted(os.listdir(zdir)):
+            m = re.match(r"Zone(\d+)\.cpp$", name)
+            # The overworld's: the dungeons and caves are seen on their floors.
+            if not m or int(m.group(1)) > 11:
+                continue
+            with open(os.path.join(zdir, name), encoding="utf-8") as f:
+                for t, x, y in row.findall(f.read()):
+                    self.spots.setdefault((int(m.group(1)), int(t)), []).append((int(x), int(y)))
 
     def available(self):
         return all(s is not None for s in self.sheets)

@@ -1050,21 +1050,12 @@ def main():
     args = ap.parse_args()
     cat = Catalogue()
     wanted = {int(z) for z in args.zones.split(",") if z}
-    placements = []
+    # The spots a zone keeps clear for what its content places are the zone
+    # tables' (src/world/zones/); the validator checks them against the maps.
     for z in build_all(cat):
-        for p in z.placements:
-            placements.append((z.number,) + p)
         if wanted and z.number not in wanted:
             continue
         write_tmx(z, os.path.join(args.out, "zone%d.tmx" % z.number))
-    with open(os.path.join(args.out, "placements.tsv"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("# SPDX-License-Identifier: CC-BY-SA-4.0\n"
-                "# Fixed spots of things the zone content places later (world pixels), and the\n"
-                "# item the world plan says the hero needs to reach them.\n"
-                "zone\tkind\tx\ty\twhat\tneeds\tbox_x\tbox_y\tbox_w\tbox_h\n")
-        for p in placements:
-            f.write("\t".join(str(v) for v in p) + "\n")
-
 
 if __name__ == "__main__":
     main()

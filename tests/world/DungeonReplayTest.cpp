@@ -235,18 +235,48 @@ TEST(DungeonReplay, TheForestEntranceHallOpensOnceItsGuardsFall) {
     replay::Run r = replay::run(dir, s, "--mute");
     ASSERT_TRUE(r.ok()) << r.err;
     const Json fought = r.state("fought.json");
-    int left = 0;
+    std::string left;
     for (const auto& e : fought["enemies"]) {
         const int x = e["x"].get<int>(), y = e["y"].get<int>();
-        if (x >= 320 && x < 960 && y >= 960 && y < 1200 && e["life"].get<int>() > 0) {
-            ++left;
-            std::printf("  type %d at %d, %d life %d\n", e["type"].get<int>(), x, y, e["life"].get<int>());
-        }
+        if (x >= 320 && x < 960 && y >= 960 && y < 1200 && e["life"].get<int>() > 0)
+            left += " type " + std::to_string(e["type"].get<int>()) + " at (" + std::to_string(x) + ", " +
+                    std::to_string(y) + ")";
     }
-    EXPECT_EQ(0, left) << "the hall's guards still stand";
+    EXPECT_EQ("", left) << "the hall's guards still stand";
     EXPECT_GT(fought["hero"]["life"].get<int>(), 0) << describe(fought);
     const Json through = r.state("through.json");
     EXPECT_EQ(std::vector<int>({960, 960, 1280, 1200}), through["room"].get<std::vector<int>>()) << describe(through);
+}
+
+// The lake cave's crystal switch: struck in the bat cave, it lowers the
+// blocks round the piece of heart of the crystal grotto next door, and the
+// hero walks in to take it; left alone, the blocks keep him out.
+TEST(DungeonReplay, TheLakeCavesSwitchLowersTheBlocksRoundItsHeart) {
+    for (bool strike : {true, false}) {
+        SCOPED_TRACE(strike);
+        shelltest::TempDir dir;
+        replay::SaveRecord save = standing(22, 80, 160, 0);
+        save.life(40, 40);
+        save.write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.wait(10);
+        if (strike) s.hold({"z"}, 2);
+        s.wait(30);
+        // round the switch, up to the grotto's door and on east
+        s.hold({"left"}, 8);
+        s.hold({"up"}, 28);
+        s.hold({"right"}, 260);
+        s.wait(10);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json st = r.state("after.json");
+        EXPECT_EQ(strike ? 1 : 0, st["hero"]["hearts"][33].get<int>()) << describe(st);
+        if (!strike) {
+            EXPECT_LT(st["hero"]["x"].get<int>(), 448) << "the blocks stand";
+        }
+    }
 }
 
 }  // namespace

@@ -279,4 +279,29 @@ TEST(DungeonReplay, TheLakeCavesSwitchLowersTheBlocksRoundItsHeart) {
     }
 }
 
+// The shrine of the lost tongue in the cave of the dark land: from the porch
+// its bars open and the hero walks through into the shrine; there they fall
+// across the passage behind him, and walking back east he stays in the shrine.
+TEST(DungeonReplay, TheShrinesBarsOpenFromThePorchAndFallBehindTheHero) {
+    shelltest::TempDir dir;
+    standing(23, 420, 90, 2).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.wait(10);
+    s.hold({"left"}, 110);
+    s.wait(50);
+    s.state("in.json");
+    s.hold({"right"}, 160);
+    s.wait(50);
+    s.state("back.json");
+    replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json in = r.state("in.json"), back = r.state("back.json");
+    const std::vector<int> shrine = {0, 0, 320, 240};
+    EXPECT_EQ(shrine, in["room"].get<std::vector<int>>()) << describe(in);
+    EXPECT_EQ(shrine, back["room"].get<std::vector<int>>()) << describe(back);
+    EXPECT_LT(back["hero"]["x"].get<int>(), 288) << "west of the bars, from " << describe(in);
+    EXPECT_GT(back["hero"]["x"].get<int>(), in["hero"]["x"].get<int>() + 40) << "up to them";
+}
+
 }  // namespace

@@ -304,4 +304,40 @@ TEST(DungeonReplay, TheShrinesBarsOpenFromThePorchAndFallBehindTheHero) {
     EXPECT_GT(back["hero"]["x"].get<int>(), in["hero"]["x"].get<int>() + 40) << "up to them";
 }
 
+// The hidden temple's sword shrine: once the legendary sword is taken from its
+// stand, the shrine's west door opens and the hero walks through; without it
+// the door stays shut.
+TEST(DungeonReplay, TheSwordShrinesDoorOpensForTheLegendarySword) {
+    for (bool take : {true, false}) {
+        SCOPED_TRACE(take);
+        shelltest::TempDir dir;
+        replay::SaveRecord save = standing(19, 472, 110, 0);
+        save.sword(3).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.closeText();
+        if (take) {
+            s.hold({"up"}, 24);
+            s.closeText();
+            s.wait(10);
+            s.state("taken.json");
+            s.hold({"down"}, 16);  // back to the door's row
+        } else {
+            s.hold({"up"}, 3);
+        }
+        s.hold({"left"}, 140);
+        s.wait(50);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+        ASSERT_TRUE(r.ok()) << r.err;
+        if (take) {
+            const Json taken = r.state("taken.json");
+            EXPECT_EQ(5, taken["hero"]["swordLevel"].get<int>()) << describe(taken);
+            EXPECT_FALSE(taken["textOpen"].get<bool>());
+        }
+        const Json st = r.state("after.json");
+        EXPECT_EQ(take ? 0 : 320, st["room"][0].get<int>()) << describe(st);
+    }
+}
+
 }  // namespace

@@ -340,4 +340,37 @@ TEST(DungeonReplay, TheSwordShrinesDoorOpensForTheLegendarySword) {
     }
 }
 
+// The fire temple's switch room: one of its ring of pots hides the floor
+// switch; lifted with the gloves and thrown away, it leaves the switch, which
+// the hero steps on to open the forge's door, and walks through it.
+TEST(DungeonReplay, TheFireTemplesHiddenSwitchOpensTheForge) {
+    shelltest::TempDir dir;
+    standing(17, 1168, 1352, 0).write(dir);  // below the pot at tile (73, 84), facing it
+    replay::Script s;
+    s.loadGame();
+    s.closeText();
+    s.hold({"c"}, 2);
+    s.wait(30);
+    s.hold({"c"}, 2);  // thrown
+    s.wait(40);
+    const int step = s.frame;
+    s.record(16);
+    s.hold({"up"}, 6);
+    s.wait(10);
+    // past the pot before the door, then into its middle and through
+    s.hold({"left"}, 22);
+    s.hold({"up"}, 50);
+    s.hold({"left"}, 8);
+    s.hold({"up"}, 100);
+    s.wait(50);
+    s.state("through.json");
+    replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+    ASSERT_TRUE(r.ok()) << r.err;
+    bool rang = false;
+    for (int f = step; f < step + 16; f++) rang = rang || replay::soundIn(r.frame(f), 20);
+    EXPECT_TRUE(rang) << "the switch pressed";
+    const Json st = r.state("through.json");
+    EXPECT_EQ(std::vector<int>({960, 960, 1280, 1200}), st["room"].get<std::vector<int>>()) << describe(st);
+}
+
 }  // namespace

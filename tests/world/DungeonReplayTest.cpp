@@ -373,4 +373,27 @@ TEST(DungeonReplay, TheFireTemplesHiddenSwitchOpensTheForge) {
     EXPECT_EQ(std::vector<int>({960, 960, 1280, 1200}), st["room"].get<std::vector<int>>()) << describe(st);
 }
 
+// The dark temple's switch hall: the switch in its floor opens the door down
+// to the hall of shades; without it the door stays shut.
+TEST(DungeonReplay, TheDarkTemplesSwitchOpensTheHallOfShades) {
+    for (bool step : {true, false}) {
+        SCOPED_TRACE(step);
+        shelltest::TempDir dir;
+        standing(16, 2144, step ? 176 : 184, 0).write(dir);  // below the switch at tile (134, 10)
+        replay::Script s;
+        s.loadGame();
+        s.closeText();
+        if (step) s.hold({"up"}, 16);
+        s.wait(10);
+        s.hold({"left"}, 36);
+        s.hold({"down"}, 100);
+        s.wait(50);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json st = r.state("after.json");
+        EXPECT_EQ(step ? 240 : 0, st["room"][1].get<int>()) << describe(st);
+    }
+}
+
 }  // namespace

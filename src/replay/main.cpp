@@ -10,8 +10,9 @@
 // game as without an audio device (no mixing thread, no music synthesis),
 // which the benchmark uses to count the game's own work. --depth draws at 16
 // bits a pixel, as the handheld's screen is, instead of 32. --no-enemies leaves
-// the enemies of every zone's content out (tests that walk or fight in maps
-// of their own, or through rooms whose guards would get in the way). --timing prints,
+// the enemies of every zone's content out, but for its crystal switches (tests
+// that walk or fight in maps of their own, or through rooms whose guards would
+// get in the way). --timing prints,
 // on standard output, the wall-clock time from start-up to the end of the
 // first frame and the frames per second of the frames from FRAME on (the
 // benchmark's figures; the game's clock still moves 20 ms a frame).
@@ -49,8 +50,10 @@
 
 namespace {
 
-// Every zone's content without its enemy rows.
+// Every zone's content without its enemy rows (the crystal switches, enemies
+// only in name, stay).
 void leaveEnemiesOut() {
+    const int CrystalSwitch = 20;
     static std::vector<content::Placement> kept[45][2];
     static content::ZoneContent contents[45];
     for (int z = 1; z <= 44; ++z) {
@@ -58,7 +61,8 @@ void leaveEnemiesOut() {
         content::Rows<content::Placement>* tables[2] = {&contents[z].placements, &contents[z].people};
         for (int t = 0; t < 2; ++t) {
             for (const content::Placement& p : *tables[t])
-                if (p.kind != content::PlaceEnemy && p.kind != content::PlaceUpperEnemy) kept[z][t].push_back(p);
+                if ((p.kind != content::PlaceEnemy && p.kind != content::PlaceUpperEnemy) || p.type == CrystalSwitch)
+                    kept[z][t].push_back(p);
             tables[t]->rows = kept[z][t].data();
             tables[t]->count = static_cast<int>(kept[z][t].size());
         }

@@ -235,18 +235,165 @@ TEST(DungeonReplay, TheForestEntranceHallOpensOnceItsGuardsFall) {
     replay::Run r = replay::run(dir, s, "--mute");
     ASSERT_TRUE(r.ok()) << r.err;
     const Json fought = r.state("fought.json");
-    int left = 0;
+    std::string left;
     for (const auto& e : fought["enemies"]) {
         const int x = e["x"].get<int>(), y = e["y"].get<int>();
-        if (x >= 320 && x < 960 && y >= 960 && y < 1200 && e["life"].get<int>() > 0) {
-            ++left;
-            std::printf("  type %d at %d, %d life %d\n", e["type"].get<int>(), x, y, e["life"].get<int>());
-        }
+        if (x >= 320 && x < 960 && y >= 960 && y < 1200 && e["life"].get<int>() > 0)
+            left += " type " + std::to_string(e["type"].get<int>()) + " at (" + std::to_string(x) + ", " +
+                    std::to_string(y) + ")";
     }
-    EXPECT_EQ(0, left) << "the hall's guards still stand";
+    EXPECT_EQ("", left) << "the hall's guards still stand";
     EXPECT_GT(fought["hero"]["life"].get<int>(), 0) << describe(fought);
     const Json through = r.state("through.json");
     EXPECT_EQ(std::vector<int>({960, 960, 1280, 1200}), through["room"].get<std::vector<int>>()) << describe(through);
+}
+
+// The lake cave's crystal switch: struck in the bat cave, it lowers the
+// blocks round the piece of heart of the crystal grotto next door, and the
+// hero walks in to take it; left alone, the blocks keep him out.
+TEST(DungeonReplay, TheLakeCavesSwitchLowersTheBlocksRoundItsHeart) {
+    for (bool strike : {true, false}) {
+        SCOPED_TRACE(strike);
+        shelltest::TempDir dir;
+        replay::SaveRecord save = standing(22, 80, 160, 0);
+        save.life(40, 40);
+        save.write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.wait(10);
+        if (strike) s.hold({"z"}, 2);
+        s.wait(30);
+        // round the switch, up to the grotto's door and on east
+        s.hold({"left"}, 8);
+        s.hold({"up"}, 28);
+        s.hold({"right"}, 260);
+        s.wait(10);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json st = r.state("after.json");
+        EXPECT_EQ(strike ? 1 : 0, st["hero"]["hearts"][33].get<int>()) << describe(st);
+        if (!strike) {
+            EXPECT_LT(st["hero"]["x"].get<int>(), 448) << "the blocks stand";
+        }
+    }
+}
+
+// The shrine of the lost tongue in the cave of the dark land: from the porch
+// its bars open and the hero walks through into the shrine; there they fall
+// across the passage behind him, and walking back east he stays in the shrine.
+TEST(DungeonReplay, TheShrinesBarsOpenFromThePorchAndFallBehindTheHero) {
+    shelltest::TempDir dir;
+    standing(23, 420, 90, 2).write(dir);
+    replay::Script s;
+    s.loadGame();
+    s.wait(10);
+    s.hold({"left"}, 110);
+    s.wait(50);
+    s.state("in.json");
+    s.hold({"right"}, 160);
+    s.wait(50);
+    s.state("back.json");
+    replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+    ASSERT_TRUE(r.ok()) << r.err;
+    const Json in = r.state("in.json"), back = r.state("back.json");
+    const std::vector<int> shrine = {0, 0, 320, 240};
+    EXPECT_EQ(shrine, in["room"].get<std::vector<int>>()) << describe(in);
+    EXPECT_EQ(shrine, back["room"].get<std::vector<int>>()) << describe(back);
+    EXPECT_LT(back["hero"]["x"].get<int>(), 288) << "west of the bars, from " << describe(in);
+    EXPECT_GT(back["hero"]["x"].get<int>(), in["hero"]["x"].get<int>() + 40) << "up to them";
+}
+
+// The hidden temple's sword shrine: once the legendary sword is taken from its
+// stand, the shrine's west door opens and the hero walks through; without it
+// the door stays shut.
+TEST(DungeonReplay, TheSwordShrinesDoorOpensForTheLegendarySword) {
+    for (bool take : {true, false}) {
+        SCOPED_TRACE(take);
+        shelltest::TempDir dir;
+        replay::SaveRecord save = standing(19, 472, 110, 0);
+        save.sword(3).write(dir);
+        replay::Script s;
+        s.loadGame();
+        s.closeText();
+        if (take) {
+            s.hold({"up"}, 24);
+            s.closeText();
+            s.wait(10);
+            s.state("taken.json");
+            s.hold({"down"}, 16);  // back to the door's row
+        } else {
+            s.hold({"up"}, 3);
+        }
+        s.hold({"left"}, 140);
+        s.wait(50);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+        ASSERT_TRUE(r.ok()) << r.err;
+        if (take) {
+            const Json taken = r.state("taken.json");
+            EXPECT_EQ(5, taken["hero"]["swordLevel"].get<int>()) << describe(taken);
+            EXPECT_FALSE(taken["textOpen"].get<bool>());
+        }
+        const Json st = r.state("after.json");
+        EXPECT_EQ(take ? 0 : 320, st["room"][0].get<int>()) << describe(st);
+    }
+}
+
+// The fire temple's switch room: one of its ring of pots hides the floor
+// switch; lifted with the gloves and thrown away, it leaves the switch, which
+// the hero steps on to open the forge's door, and walks through it.
+TEST(DungeonReplay, TheFireTemplesHiddenSwitchOpensTheForge) {
+    shelltest::TempDir dir;
+    standing(17, 1168, 1352, 0).write(dir);  // below the pot at tile (73, 84), facing it
+    replay::Script s;
+    s.loadGame();
+    s.closeText();
+    s.hold({"c"}, 2);
+    s.wait(30);
+    s.hold({"c"}, 2);  // thrown
+    s.wait(40);
+    const int step = s.frame;
+    s.record(16);
+    s.hold({"up"}, 6);
+    s.wait(10);
+    // past the pot before the door, then into its middle and through
+    s.hold({"left"}, 22);
+    s.hold({"up"}, 50);
+    s.hold({"left"}, 8);
+    s.hold({"up"}, 100);
+    s.wait(50);
+    s.state("through.json");
+    replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+    ASSERT_TRUE(r.ok()) << r.err;
+    bool rang = false;
+    for (int f = step; f < step + 16; f++) rang = rang || replay::soundIn(r.frame(f), 20);
+    EXPECT_TRUE(rang) << "the switch pressed";
+    const Json st = r.state("through.json");
+    EXPECT_EQ(std::vector<int>({960, 960, 1280, 1200}), st["room"].get<std::vector<int>>()) << describe(st);
+}
+
+// The dark temple's switch hall: the switch in its floor opens the door down
+// to the hall of shades; without it the door stays shut.
+TEST(DungeonReplay, TheDarkTemplesSwitchOpensTheHallOfShades) {
+    for (bool step : {true, false}) {
+        SCOPED_TRACE(step);
+        shelltest::TempDir dir;
+        standing(16, 2144, step ? 176 : 184, 0).write(dir);  // below the switch at tile (134, 10)
+        replay::Script s;
+        s.loadGame();
+        s.closeText();
+        if (step) s.hold({"up"}, 16);
+        s.wait(10);
+        s.hold({"left"}, 36);
+        s.hold({"down"}, 100);
+        s.wait(50);
+        s.state("after.json");
+        replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+        ASSERT_TRUE(r.ok()) << r.err;
+        const Json st = r.state("after.json");
+        EXPECT_EQ(step ? 240 : 0, st["room"][1].get<int>()) << describe(st);
+    }
 }
 
 }  // namespace

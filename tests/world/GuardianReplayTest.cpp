@@ -4,7 +4,8 @@
 // so far, walks through, the door shuts behind him, the guardian stands in
 // the room with the boss gauge up, and the hero, striking where he stands,
 // beats it there: it leaves its crystal (the hidden temple's colossus
-// nothing, the castle's demon king the relic).
+// nothing, the castle's demon king the relic); once the crystal is his, the
+// door opens again and he walks out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +64,7 @@ TEST(GuardianReplay, EachBossDoorLetsTheHeroInShutsAndTheGuardianFallsInItsRoom)
             s.wait(14);
             if (k % 10 == 9) s.state("f" + std::to_string(k / 10) + ".json");
         }
+        const replay::Script fight = s;
         replay::Run r = replay::run(dir, s, "--mute");
         ASSERT_TRUE(r.ok()) << r.err;
 
@@ -92,5 +94,48 @@ TEST(GuardianReplay, EachBossDoorLetsTheHeroInShutsAndTheGuardianFallsInItsRoom)
         if (c.drop) {
             EXPECT_FALSE(replay::firstWith(st["pickups"], "kind", c.drop).is_null()) << "what it leaves";
         }
+        if (c.drop != 11) continue;
+
+        // Once its crystal is the hero's and its texts are read, the door
+        // stands open again and the hero walks out through it. The crystal is
+        // the one the guardian left when it lies on his way out (he takes it
+        // as he goes), otherwise one put a step before him.
+        const Json end = r.state("f" + std::to_string(kRounds - 1) + ".json");
+        const int hx = end["hero"]["x"].get<int>(), hy = end["hero"]["y"].get<int>();
+        const Json left = replay::firstWith(end["pickups"], "kind", 11);
+        ASSERT_FALSE(left.is_null());
+        const int cx = left["x"].get<int>(), cy = left["y"].get<int>();
+        const bool onTheWay = cx > hx - 16 && cx < hx + 16 && (c.below ? cy < hy : cy > hy);
+        const char* out = c.below ? "up" : "down";
+        replay::Script taken = fight;
+        auto read = [&taken]() {
+            for (int k = 0; k < 8; ++k) {
+                taken.wait(4);
+                taken.press();
+            }
+            taken.wait(4);
+        };
+        if (onTheWay) {
+            taken.hold({out}, 40);
+        } else {
+            taken.at(taken.frame, "spawn pickup 11 " + std::to_string(hx) + " " + std::to_string(hy + (c.below ? 10 : -10)) +
+                                      " 0 0");
+            taken.hold({c.below ? "down" : "up"}, 4);
+        }
+        read();
+        taken.state("read.json");
+        taken.hold({out}, 60);
+        taken.wait(40);
+        taken.state("out.json");
+        shelltest::TempDir again;
+        save.write(again);
+        replay::Run t = replay::run(again, taken, "--mute");
+        ASSERT_TRUE(t.ok()) << t.err;
+        const Json done = t.state("read.json");
+        EXPECT_FALSE(done["textOpen"].get<bool>());
+        EXPECT_FALSE(done["menuOpen"].get<bool>());
+        EXPECT_EQ(1, done["hero"]["crystals"][d].get<int>());
+        const Json gone = t.state("out.json");
+        EXPECT_NE(in["room"], gone["room"]) << "out through the open door: " << gone["hero"]["y"].get<int>();
     }
 }

@@ -19,7 +19,7 @@ constexpr Placement placements[] = {
     enemy(25, 1040, 1552),  // East gate
     enemy(11, 1184, 1600),  // East gate
     enemy(28, 1424, 1504, crystalFree(2)),  // Guardian's hall
-    enemy(25, 464, 1296),  // Rubble hall
+    enemy(25, 464, 1360),  // Rubble hall
     enemy(13, 384, 1344),  // Rubble hall
     enemy(13, 560, 1296),  // Rubble hall
     enemy(11, 144, 1120),  // Hermit's cave
@@ -81,6 +81,8 @@ constexpr Placement placements[] = {
 
 // Chests, open once what they hold is the hero's.
 constexpr Chest chests[] = {
+    chest(464, 1312, 67, holds(2, Map)),
+    chest(1104, 1280, 68, holds(2, Compass)),
     chest(1104, 592, 81, itemOwned(5)),
     chest(2064, 112, 70, flagSet(3, 3)),
     chest(3664, 112, 70, flagSet(3, 2)),

@@ -55,8 +55,10 @@ constexpr Placement placements[] = {
 
 // Chests, open once what they hold is the hero's.
 constexpr Chest chests[] = {
+    chest(192, 560, 67, holds(4, Map)),
     chest(1424, 352, 83, itemOwned(6)),
     chest(1744, 112, 70, flagSet(5, 0)),
+    chest(2064, 352, 68, holds(4, Compass)),
     chest(2704, 112, 69, holds(4, BossKey)),
 };
 

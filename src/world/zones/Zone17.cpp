@@ -15,7 +15,7 @@ constexpr Placement placements[] = {
     enemy(37, 720, 2016),  // West gate
     enemy(37, 864, 2016),  // West gate
     enemy(34, 464, 2096),  // Hall of urns
-    enemy(37, 1104, 2016),  // Lava moat
+    enemy(37, 1104, 2080),  // Lava moat
     enemy(36, 1008, 2032),  // Lava moat
     enemy(36, 1216, 2032),  // Lava moat
     enemy(37, 1408, 1984),  // East gate
@@ -35,7 +35,7 @@ constexpr Placement placements[] = {
     enemy(34, 1104, 1136),  // Forge
     enemy(36, 1008, 1072),  // Forge
     enemy(36, 1216, 1072),  // Forge
-    enemy(37, 784, 1072),  // Bellows room
+    enemy(37, 784, 1120),  // Bellows room
     enemy(34, 704, 1136),  // Bellows room
     enemy(37, 464, 1136),  // Slag hall
     enemy(36, 464, 1008),  // Slag hall
@@ -80,8 +80,10 @@ constexpr Placement placements[] = {
 
 // Chests, open once what they hold is the hero's.
 constexpr Chest chests[] = {
+    chest(1104, 2032, 67, holds(5, Map)),
     chest(784, 1792, 70, flagSet(6, 1)),
     chest(1424, 1760, 69, holds(5, BossKey)),
+    chest(784, 1072, 68, holds(5, Compass)),
     chest(144, 592, 70, flagSet(6, 0)),
     chest(2064, 592, 70, flagSet(6, 2)),
     chest(1104, 80, 84, itemOwned(3)),

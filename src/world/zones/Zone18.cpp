@@ -49,6 +49,8 @@ constexpr Placement placements[] = {
 // Chests, open once what they hold is the hero's.
 constexpr Chest chests[] = {
     chest(144, 1072, 85, itemOwned(4)),
+    chest(784, 832, 67, holds(6, Map)),
+    chest(784, 592, 68, holds(6, Compass)),
     chest(1104, 592, 70, flagSet(7, 0)),
     chest(2064, 1072, 70, flagSet(7, 1)),
     chest(1744, 1072, 69, holds(6, BossKey)),

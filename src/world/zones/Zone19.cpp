@@ -57,9 +57,11 @@ constexpr Placement placements[] = {
 
 // Chests, open once what they hold is the hero's.
 constexpr Chest chests[] = {
+    chest(144, 1072, 67, holds(7, Map)),
     chest(144, 1792, 70, flagSet(8, 1)),
     chest(1104, 1584, 70, flagSet(8, 0)),
     chest(784, 112, 69, holds(7, BossKey)),
+    chest(464, 592, 68, holds(7, Compass)),
 };
 
 // Doors that their flags open again.

@@ -34,7 +34,7 @@ constexpr Placement placements[] = {
     enemy(49, 896, 1136),  // Gate hall
     enemy(46, 704, 848),  // Throne road
     enemy(46, 880, 848),  // Throne road
-    enemy(47, 784, 592),  // Great hall
+    enemy(47, 784, 640),  // Great hall
     enemy(44, 704, 656),  // Great hall
     enemy(44, 880, 656),  // Great hall
     enemy(47, 704, 416),  // Throne room
@@ -95,8 +95,10 @@ constexpr Placement people[] = {
 
 // Chests, open once what they hold is the hero's.
 constexpr Chest chests[] = {
+    chest(464, 832, 67, holds(8, Map)),
     chest(464, 80, 70, flagSet(9, 0)),
     chest(144, 112, 70, flagSet(9, 1)),
+    chest(784, 592, 68, holds(8, Compass)),
     chest(2064, 352, 70, flagSet(9, 2)),
     chest(2704, 1552, 69, holds(8, BossKey)),
 };

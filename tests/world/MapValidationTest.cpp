@@ -62,7 +62,8 @@ TEST(MapValidation, BuiltMapsPassEveryCheckAndTheGameCanBeFinished) {
 
 // The content check against zone contents that each hold one fault: a
 // character, a chest and a counter's ware that say a text the table lacks, a
-// sign with no text, a piece of heart placed in two zones.
+// sign with no text, a piece of heart placed in two zones, zones emptied of
+// the pieces, objects and kinds the results screen counts.
 TEST(MapValidation, StoryCheckFindsEachFault) {
     using namespace content;
     static constexpr Placement talker[] = {npc(2, 40, 40, 999)};
@@ -73,6 +74,7 @@ TEST(MapValidation, StoryCheckFindsEachFault) {
     static constexpr ZoneContent withPiece = ZoneContent().withPlacements(piece);
     static constexpr ZoneContent withBox = ZoneContent().withChests(box);
     static constexpr ZoneContent withWare = ZoneContent().withWrites(ware);
+    static constexpr ZoneContent empty = ZoneContent();
     struct Case {
         int zone;
         const ZoneContent* content;
@@ -84,6 +86,9 @@ TEST(MapValidation, StoryCheckFindsEachFault) {
         {31, &withWare, false, "zone 31: the ware on the counter at tile (3, 3) says text 997"},
         {4, &withPiece, false, "piece of heart 9 is placed in zone 1 and in zone 4"},
         {5, nullptr, true, "zone 5: the sign at tile (2, 2) has no text"},
+        {2, &empty, false, " of the 36 pieces of heart (missing: "},
+        {12, &empty, false, " of the 56 objects (missing: "},
+        {12, &empty, false, " of the 46 monster kinds (missing: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -103,7 +108,7 @@ TEST(MapValidation, StoryCheckFindsEachFault) {
         mapcheck::checkStory(w, r);
         ZoneContent::replace(c.zone, nullptr);
         bool found = false;
-        for (const std::string& e : r.errors) found = found || e.find(c.says) == 0;
+        for (const std::string& e : r.errors) found = found || e.find(c.says) != std::string::npos;
         EXPECT_TRUE(found) << joined(r.errors);
     }
 }

@@ -150,16 +150,26 @@ inline StoryCounts checkStory(const World& w, Report& rep) {
         if (!counts.pieces.count(h)) missing += (missing.empty() ? "" : " ") + std::to_string(h);
     rep.lines.push_back("pieces of heart given by the zone contents: " + std::to_string(counts.pieces.size()) +
                         " of 36" + (missing.empty() ? "" : " (not yet placed: " + missing + ")"));
+    // What the results screen divides by must be there to be had.
+    if (!missing.empty())
+        faults.push_back("the zone contents give " + std::to_string(counts.pieces.size()) +
+                         " of the 36 pieces of heart (missing: " + missing + ")");
     missing.clear();
     for (const std::string& o : expectedObjects())
         if (!counts.objects.count(o)) missing += (missing.empty() ? "" : ", ") + o;
     rep.lines.push_back("objects given by the zone contents: " + std::to_string(counts.objects.size()) + " of 56" +
                         (missing.empty() ? "" : " (not yet given: " + missing + ")"));
+    if (!missing.empty())
+        faults.push_back("the zone contents give " + std::to_string(counts.objects.size()) +
+                         " of the 56 objects (missing: " + missing + ")");
     missing.clear();
     for (int k = 1; k <= 52; ++k)
         if (countsAsMonster(k) && !counts.kinds.count(k)) missing += (missing.empty() ? "" : " ") + std::to_string(k);
     rep.lines.push_back("monster kinds placed: " + std::to_string(counts.kinds.size()) + " of 46" +
                         (missing.empty() ? "" : " (not yet placed: " + missing + ")"));
+    if (!missing.empty())
+        faults.push_back("the zone contents place " + std::to_string(counts.kinds.size()) +
+                         " of the 46 monster kinds (missing: " + missing + ")");
     for (const std::string& f : faults) rep.error(f);
     return counts;
 }

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each dungeon's way from its entrance to its guardian's door, walked on the
+// built maps by holding arrow keys: the hero starts where the temple door
+// puts him, holding what he has by the time he reaches the guardian (the
+// items found so far, the boss key, the key doors on the way unlocked), and
+// walks room by room, each stretch planned again from where the game says he
+// stands, up to the tile in front of the boss door; then through it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../support/Replay.h"
+#include "../support/Walk.h"
+
+namespace {
+
+namespace Item = replay::Item;
+using replay::Json;
+
+// A spot of the way: the hero's position to walk to, in the room window
+// (as the state dumps give it) and on the floor he must be in there.
+struct Waypoint {
+    int x, y;
+    std::array<int, 4> room;
+    int floor;
+};
+
+struct Case {
+    const char* name;
+    int zone;
+    int x, y;                               // where the temple door puts the hero
+    std::vector<std::pair<int, int>> items;  // item index, level
+    int sword, shield;
+    std::vector<int> doorFlags;              // the key doors on the way, of the dungeon's group
+    int bossFlag;
+    bool below;                              // the guardian's room lies below its door
+    std::vector<Waypoint> way;               // the last one stands in front of the boss door
+};
+
+// What the hero has found before each dungeon, in the order of the world plan.
+const std::vector<std::pair<int, int>> kToWater = {{Item::Gloves, 1}, {Item::Bombs, 1}, {Item::Hookshot, 1}};
+const std::vector<std::pair<int, int>> kToHidden = {
+    {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1},
+    {Item::FireRod, 1}, {Item::IceRod, 1}, {Item::Hammer, 1}};
+
+const Case kCases[] = {
+    {"water temple", 13, 792, 920, kToWater, 1, 1, {0, 1, 2, 3}, 5, true,
+     {{800, 800, {640, 720, 960, 960}, 0},     // the flooded porch, by its east door
+      {1000, 830, {960, 720, 1280, 960}, 0},   // into the east basin by its west door
+      {1112, 902, {960, 720, 1280, 960}, 0}}},  // before the guardian's door, south
+    {"hidden temple", 19, 632, 1384, kToHidden, 3, 3, {2, 3}, 4, false,
+     {{632, 1200, {320, 960, 960, 1440}, 0},    // up the great hall
+      {472, 986, {320, 960, 960, 1440}, 0}}},   // before the guardian's door, north
+};
+
+std::string describe(const Json& s) {
+    if (!s.is_object()) return "no state";
+    return "zone " + std::to_string(s["zone"].get<int>()) + " room " + s["room"].dump() + " floor " +
+           std::to_string(s["floor"].get<int>()) + " hero (" + std::to_string(s["hero"]["x"].get<int>()) + ", " +
+           std::to_string(s["hero"]["y"].get<int>()) + ")";
+}
+
+// The state at the end of the script so far, from a run of its own.
+Json probe(const replay::SaveRecord& save, replay::Script s) {
+    shelltest::TempDir dir;
+    save.write(dir);
+    s.wait(1);
+    s.state("here.json");
+    const replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+    return r.ok() ? r.state("here.json") : Json();
+}
+
+}  // namespace
+
+TEST(DungeonWalkReplay, EachDungeonIsWalkedFromItsEntranceToTheGuardiansDoor) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const int d = c.zone - 12, g = c.zone - 11;
+        const worldfiles::MapFile map = worldfiles::mapOf(c.zone);
+        ASSERT_GT(map.width, 0);
+        replay::SaveRecord save;
+        save.zone(c.zone).at(c.x, c.y).facing(0).life(40, 40).sword(c.sword).shield(c.shield);
+        for (const auto& it : c.items) save.item(it.first, it.second);
+        save.dungeonItem(d, 2, 1);
+        for (int f : c.doorFlags) save.flag(g, f);
+        replay::Script s;
+        s.loadGame();
+        s.closeText();  // the dungeon's name card
+        for (size_t w = 0; w < c.way.size(); ++w) {
+            const Waypoint& p = c.way[w];
+            const bool walked = walk::walkTo(
+                [&] {
+                    const Json st = probe(save, s);
+                    walk::Spot at;
+                    at.present = st.is_object();
+                    if (!at.present) return at;
+                    at.stop = st["zone"].get<int>() != c.zone || st["floor"].get<int>() != p.floor;
+                    at.x = st["hero"]["x"].get<int>(), at.y = st["hero"]["y"].get<int>();
+                    return at;
+                },
+                [&](const char* key, int n) { s.hold({key}, n); }, map,
+                [&](int x, int y) { return std::abs(x - p.x) <= 2 && std::abs(y - p.y) <= 2; }, {});
+            ASSERT_TRUE(walked) << "no way to waypoint " << w << " from " << describe(probe(save, s));
+            s.wait(2);
+            s.state("w" + std::to_string(w) + ".json");
+        }
+        // On through the boss door, which the boss key opens.
+        s.hold({c.below ? "down" : "up"}, 60);
+        s.wait(20);
+        s.state("in.json");
+
+        shelltest::TempDir dir;
+        save.write(dir);
+        const replay::Run r = replay::run(dir, s, "--mute --no-enemies");
+        ASSERT_TRUE(r.ok()) << r.err;
+        for (size_t w = 0; w < c.way.size(); ++w) {
+            const Waypoint& p = c.way[w];
+            const Json st = r.state("w" + std::to_string(w) + ".json");
+            ASSERT_TRUE(st.is_object()) << "waypoint " << w;
+            EXPECT_EQ(c.zone, st["zone"].get<int>()) << "waypoint " << w;
+            EXPECT_EQ(p.floor, st["floor"].get<int>()) << "waypoint " << w;
+            EXPECT_EQ(std::vector<int>(p.room.begin(), p.room.end()), st["room"].get<std::vector<int>>())
+                << "waypoint " << w << ": " << describe(st);
+            EXPECT_LE(std::abs(st["hero"]["x"].get<int>() - p.x), 2) << "waypoint " << w << ": " << describe(st);
+            EXPECT_LE(std::abs(st["hero"]["y"].get<int>() - p.y), 2) << "waypoint " << w << ": " << describe(st);
+        }
+        const Json front = r.state("w" + std::to_string(c.way.size() - 1) + ".json");
+        ASSERT_TRUE(front.is_object());
+        EXPECT_EQ(1, front["hero"]["dungeonItems"][d][2].get<int>()) << "the boss key held at the door";
+        EXPECT_FALSE(replay::flagIn(front, g, c.bossFlag)) << "the boss door still shut";
+        const Json in = r.state("in.json");
+        ASSERT_TRUE(in.is_object());
+        EXPECT_TRUE(replay::flagIn(in, g, c.bossFlag)) << "the boss key opened the door";
+        EXPECT_NE(front["room"], in["room"]) << "through the door into the guardian's room: " << describe(in);
+    }
+}

@@ -43,6 +43,8 @@ struct Case {
 
 // What the hero has found before each dungeon, in the order of the world plan.
 const std::vector<std::pair<int, int>> kToWater = {{Item::Gloves, 1}, {Item::Bombs, 1}, {Item::Hookshot, 1}};
+const std::vector<std::pair<int, int>> kToDesert = {
+    {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1}};
 const std::vector<std::pair<int, int>> kToHidden = {
     {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1},
     {Item::FireRod, 1}, {Item::IceRod, 1}, {Item::Hammer, 1}};
@@ -52,6 +54,9 @@ const Case kCases[] = {
      {{800, 800, {640, 720, 960, 960}, 0},     // the flooded porch, by its east door
       {1000, 830, {960, 720, 1280, 960}, 0},   // into the east basin by its west door
       {1112, 902, {960, 720, 1280, 960}, 0}}},  // before the guardian's door, south
+    {"desert temple", 15, 792, 920, kToDesert, 3, 2, {3, 4, 5}, 6, false,
+     {{792, 820, {640, 720, 960, 960}, 0},     // up the hall of the sun
+      {792, 746, {640, 720, 960, 960}, 0}}},   // before the guardian's door, north
     {"hidden temple", 19, 632, 1384, kToHidden, 3, 3, {2, 3}, 4, false,
      {{632, 1200, {320, 960, 960, 1440}, 0},    // up the great hall
       {472, 986, {320, 960, 960, 1440}, 0}}},   // before the guardian's door, north

@@ -24,6 +24,7 @@
 #include "../shell/ShellSupport.h"
 #include "../support/Picture.h"
 #include "../support/Replay.h"
+#include "../support/Walk.h"
 #include "../support/WorldFiles.h"
 #include "player/Joueur.h"
 #include "shell/Manette.h"
@@ -238,63 +239,9 @@ void keepShots(const shelltest::TempDir& dir, const std::string& prefix, const s
 const std::string fixtureMaps = std::string(QUELVANE_FIXTURES) + "/maps/world";
 
 
-// A square of hero positions, bounds included.
-struct Square {
-    int x0, y0, x1, y1;
-    bool has(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-};
-
-struct Hold {
-    const char* key;
-    int frames;
-};
-
-// The shortest walk at 2 pixels a frame from (x, y) over open floor to the
-// first position `goal` accepts, never entering an `avoid` square on the way:
-// the keys to hold, one after the other. Empty when there is none. Planned
-// from the map file, so that the checks follow the maps as they change.
-template <class Goal>
-std::vector<Hold> plan(const MapFile& m, int x, int y, Goal goal, const std::vector<Square>& avoid = {}) {
-    const int cols = m.width / 2, rows = m.height / 2;
-    if (cols <= 0 || rows <= 0 || x < 0 || y < 0 || x >= m.width || y >= m.height || x % 2 || y % 2) return {};
-    static const int dx[4] = {0, 0, -2, 2}, dy[4] = {2, -2, 0, 0};
-    static const char* const keys[4] = {"down", "up", "left", "right"};
-    std::vector<int> from(static_cast<size_t>(cols) * rows, -1);
-    std::vector<int> queue;
-    const int first = (x / 2) * rows + y / 2;
-    from[first] = 4;
-    queue.push_back(first);
-    int found = -1;
-    for (size_t q = 0; q < queue.size() && found < 0; q++) {
-        const int px = queue[q] / rows * 2, py = queue[q] % rows * 2;
-        for (int d = 0; d < 4; d++) {
-            const int nx = px + dx[d], ny = py + dy[d];
-            if (nx < 0 || ny < 0 || nx >= m.width || ny >= m.height || !m.open(nx, ny)) continue;
-            const int n = (nx / 2) * rows + ny / 2;
-            if (from[n] >= 0) continue;
-            const bool reached = goal(nx, ny);
-            if (!reached && std::any_of(avoid.begin(), avoid.end(), [&](const Square& a) { return a.has(nx, ny); }))
-                continue;
-            from[n] = d;
-            queue.push_back(n);
-            if (reached) {
-                found = n;
-                break;
-            }
-        }
-    }
-    std::vector<Hold> walk;
-    for (int n = found; n >= 0 && from[n] < 4;) {
-        const int d = from[n];
-        if (!walk.empty() && walk.back().key == keys[d])
-            walk.back().frames++;
-        else
-            walk.push_back({keys[d], 1});
-        n = ((n / rows) * 2 - dx[d]) / 2 * rows + ((n % rows) * 2 - dy[d]) / 2;
-    }
-    std::reverse(walk.begin(), walk.end());
-    return walk;
-}
+using walk::Hold;
+using walk::plan;
+using walk::Square;
 
 void follow(Session& s, const std::vector<Hold>& walk) {
     for (const Hold& h : walk) s.hold({h.key}, h.frames);
@@ -827,26 +774,20 @@ TEST(NewGameReplayChecks, TilesAnimateOnTheFixtureMap) {
 }
 
 // Walks the hero of `s` over the map of `zone` to the first spot `goal`
-// accepts, a stretch at a time, planning again from where each stretch really
-// ended: a foe's blow can throw him off his way. Stops early when a text opens
+// accepts, planning again after each stretch. Stops early when a text opens
 // or he has left the zone. False when there is no way.
 template <class Goal>
 bool walkTo(Session& s, int zone, const MapFile& m, Goal goal, const std::vector<Square>& avoid, int stretch = 120) {
-    for (int tries = 0; tries < 30; tries++) {
-        const State here = probe(s);
-        if (!here.present) return false;
-        if (here.textOpen || here.zone != zone || goal(here.x, here.y)) return true;
-        const std::vector<Hold> walk = plan(m, here.x & ~1, here.y & ~1, goal, avoid);
-        if (walk.empty()) return false;
-        int left = stretch;
-        for (const Hold& h : walk) {
-            const int n = std::min(h.frames, left);
-            s.hold({h.key}, n);
-            left -= n;
-            if (left <= 0) break;
-        }
-    }
-    return false;
+    return walk::walkTo(
+        [&] {
+            const State here = probe(s);
+            walk::Spot at;
+            at.present = here.present;
+            at.stop = here.textOpen || here.zone != zone;
+            at.x = here.x, at.y = here.y;
+            return at;
+        },
+        [&](const char* key, int n) { s.hold({key}, n); }, m, goal, avoid, stretch);
 }
 
 // A newcomer's first minutes: out of the home, down the road and over the

@@ -22,7 +22,7 @@ namespace Item = replay::Item;
 using replay::Json;
 
 // What the hero does once he stands on a waypoint.
-enum Then { Nothing, LiftUp, StairDown, StairUp };
+enum Then { Nothing, LiftUp, SlideUp, StairDown, StairUp };
 
 // A spot of the way: the hero's position to walk to, and the room window (as
 // the state dumps give it) and floor he is in once he has done `then` there
@@ -60,6 +60,9 @@ const std::vector<std::pair<int, int>> kToForest = {{Item::Gloves, 1}};
 const std::vector<std::pair<int, int>> kToWater = {{Item::Gloves, 1}, {Item::Bombs, 1}, {Item::Hookshot, 1}};
 const std::vector<std::pair<int, int>> kToDesert = {
     {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1}};
+const std::vector<std::pair<int, int>> kToIce = {
+    {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1},
+    {Item::FireRod, 1}, {Item::IceRod, 1}, {Item::Hammer, 1}};
 const std::vector<std::pair<int, int>> kToHidden = {
     {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1},
     {Item::FireRod, 1}, {Item::IceRod, 1}, {Item::Hammer, 1}};
@@ -81,6 +84,12 @@ const Case kCases[] = {
     {"desert temple", 15, 792, 920, kToDesert, 3, 2, {3, 4, 5}, 6, false, {}, {},
      {{792, 820, {640, 720, 960, 960}, 0},     // up the hall of the sun
       {792, 746, {640, 720, 960, 960}, 0}}},   // before the guardian's door, north
+    {"ice temple", 18, 472, 920, kToIce, 3, 3, {2, 3}, 5, false,
+     {{59, 86, 60, 93}},        // the key door north of the frozen porch
+     {{2048, 574, 2094, 600}},  // the upper landing's stair back down
+     {{472, 794, {320, 480, 640, 720}, 0, SlideUp},  // the frozen porch, over its ice through the key door
+      {464, 600, {1920, 480, 2240, 720}, 1, StairUp}, // the stair of frost, up to the upper landing
+      {2392, 506, {2240, 480, 2560, 720}, 1}}},      // before the guardian's door, north
     {"hidden temple", 19, 632, 1384, kToHidden, 3, 3, {2, 3}, 4, false, {}, {},
      {{632, 1200, {320, 960, 960, 1440}, 0},    // up the great hall
       {472, 986, {320, 960, 960, 1440}, 0}}},   // before the guardian's door, north
@@ -145,6 +154,9 @@ TEST(DungeonWalkReplay, EachDungeonIsWalkedFromItsEntranceToTheGuardiansDoor) {
                 s.wait(30);
                 s.press("c");       // and thrown on
                 s.wait(30);
+            } else if (p.then == SlideUp) {
+                s.hold({"up"}, 60);  // over the ice and on through the door ahead
+                s.wait(10);
             } else if (p.then == StairDown || p.then == StairUp) {
                 const char* key = p.then == StairDown ? "down" : "up";
                 s.hold({key}, 16);
@@ -174,7 +186,7 @@ TEST(DungeonWalkReplay, EachDungeonIsWalkedFromItsEntranceToTheGuardiansDoor) {
             EXPECT_EQ(p.floor, st["floor"].get<int>()) << "waypoint " << w;
             EXPECT_EQ(std::vector<int>(p.room.begin(), p.room.end()), st["room"].get<std::vector<int>>())
                 << "waypoint " << w << ": " << describe(st);
-            if (p.then != StairDown && p.then != StairUp) {
+            if (p.then == Nothing || p.then == LiftUp) {
                 EXPECT_LE(std::abs(st["hero"]["x"].get<int>() - p.x), 2) << "waypoint " << w << ": " << describe(st);
                 EXPECT_LE(std::abs(st["hero"]["y"].get<int>() - p.y), 2) << "waypoint " << w << ": " << describe(st);
             }

@@ -58,6 +58,8 @@ struct Case {
 // What the hero has found before each dungeon, in the order of the world plan.
 const std::vector<std::pair<int, int>> kToForest = {{Item::Gloves, 1}};
 const std::vector<std::pair<int, int>> kToWater = {{Item::Gloves, 1}, {Item::Bombs, 1}, {Item::Hookshot, 1}};
+const std::vector<std::pair<int, int>> kToMountain = {
+    {Item::Gloves, 1}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}};
 const std::vector<std::pair<int, int>> kToDesert = {
     {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1}};
 const std::vector<std::pair<int, int>> kToIce = {
@@ -81,6 +83,10 @@ const Case kCases[] = {
      {{800, 800, {640, 720, 960, 960}, 0},     // the flooded porch, by its east door
       {1000, 830, {960, 720, 1280, 960}, 0},   // into the east basin by its west door
       {1112, 902, {960, 720, 1280, 960}, 0}}},  // before the guardian's door, south
+    {"mountain temple, east gate", 14, 1112, 1640, kToMountain, 2, 1, {4, 5, 6}, 11, true, {}, {},
+     {{1112, 1320, {960, 1200, 1280, 1440}, 0},   // up into the pillar hall
+      {1340, 1380, {1280, 1200, 1600, 1440}, 0},  // east into the antechamber
+      {1432, 1382, {1280, 1200, 1600, 1440}, 0}}},  // before the guardian's door, south
     {"desert temple", 15, 792, 920, kToDesert, 3, 2, {3, 4, 5}, 6, false, {}, {},
      {{792, 820, {640, 720, 960, 960}, 0},     // up the hall of the sun
       {792, 746, {640, 720, 960, 960}, 0}}},   // before the guardian's door, north

@@ -62,6 +62,9 @@ const std::vector<std::pair<int, int>> kToMountain = {
     {Item::Gloves, 1}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}};
 const std::vector<std::pair<int, int>> kToDesert = {
     {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1}};
+const std::vector<std::pair<int, int>> kToFire = {
+    {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1},
+    {Item::Hammer, 1}, {Item::FireRod, 1}};
 const std::vector<std::pair<int, int>> kToIce = {
     {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1},
     {Item::FireRod, 1}, {Item::IceRod, 1}, {Item::Hammer, 1}};
@@ -90,6 +93,12 @@ const Case kCases[] = {
     {"desert temple", 15, 792, 920, kToDesert, 3, 2, {3, 4, 5}, 6, false, {}, {},
      {{792, 820, {640, 720, 960, 960}, 0},     // up the hall of the sun
       {792, 746, {640, 720, 960, 960}, 0}}},   // before the guardian's door, north
+    {"fire temple, west gate", 17, 792, 2120, kToFire, 3, 2, {3, 4, 5}, 6, false, {},
+     {{450, 334, 494, 351}},  // the guardian's stair back down
+     {{1000, 2040, {960, 1920, 1280, 2160}, 0},      // east into the lava moat
+      {1112, 1848, {960, 1680, 1280, 1920}, 0},       // north into the stair of ash
+      {1104, 1800, {320, 240, 640, 480}, 1, StairUp},  // its stair, up to the guardian's stair
+      {472, 266, {320, 240, 640, 480}, 1}}},          // before the guardian's door, north
     {"ice temple", 18, 472, 920, kToIce, 3, 3, {2, 3}, 5, false,
      {{59, 86, 60, 93}},        // the key door north of the frozen porch
      {{2048, 574, 2094, 600}},  // the upper landing's stair back down

@@ -22,7 +22,7 @@ namespace Item = replay::Item;
 using replay::Json;
 
 // What the hero does once he stands on a waypoint.
-enum Then { Nothing, LiftUp, StairDown, StairUp };
+enum Then { Nothing, LiftUp, SlideUp, StairDown, StairUp };
 
 // A spot of the way: the hero's position to walk to, and the room window (as
 // the state dumps give it) and floor he is in once he has done `then` there
@@ -58,8 +58,16 @@ struct Case {
 // What the hero has found before each dungeon, in the order of the world plan.
 const std::vector<std::pair<int, int>> kToForest = {{Item::Gloves, 1}};
 const std::vector<std::pair<int, int>> kToWater = {{Item::Gloves, 1}, {Item::Bombs, 1}, {Item::Hookshot, 1}};
+const std::vector<std::pair<int, int>> kToMountain = {
+    {Item::Gloves, 1}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}};
 const std::vector<std::pair<int, int>> kToDesert = {
     {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1}};
+const std::vector<std::pair<int, int>> kToFire = {
+    {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1},
+    {Item::Hammer, 1}, {Item::FireRod, 1}};
+const std::vector<std::pair<int, int>> kToIce = {
+    {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1},
+    {Item::FireRod, 1}, {Item::IceRod, 1}, {Item::Hammer, 1}};
 const std::vector<std::pair<int, int>> kToHidden = {
     {Item::Gloves, 2}, {Item::Bombs, 1}, {Item::Hookshot, 1}, {Item::Lantern, 1}, {Item::Flippers, 1},
     {Item::FireRod, 1}, {Item::IceRod, 1}, {Item::Hammer, 1}};
@@ -78,9 +86,25 @@ const Case kCases[] = {
      {{800, 800, {640, 720, 960, 960}, 0},     // the flooded porch, by its east door
       {1000, 830, {960, 720, 1280, 960}, 0},   // into the east basin by its west door
       {1112, 902, {960, 720, 1280, 960}, 0}}},  // before the guardian's door, south
+    {"mountain temple, east gate", 14, 1112, 1640, kToMountain, 2, 1, {4, 5, 6}, 11, true, {}, {},
+     {{1112, 1320, {960, 1200, 1280, 1440}, 0},   // up into the pillar hall
+      {1340, 1380, {1280, 1200, 1600, 1440}, 0},  // east into the antechamber
+      {1432, 1382, {1280, 1200, 1600, 1440}, 0}}},  // before the guardian's door, south
     {"desert temple", 15, 792, 920, kToDesert, 3, 2, {3, 4, 5}, 6, false, {}, {},
      {{792, 820, {640, 720, 960, 960}, 0},     // up the hall of the sun
       {792, 746, {640, 720, 960, 960}, 0}}},   // before the guardian's door, north
+    {"fire temple, west gate", 17, 792, 2120, kToFire, 3, 2, {3, 4, 5}, 6, false, {},
+     {{450, 334, 494, 351}},  // the guardian's stair back down
+     {{1000, 2040, {960, 1920, 1280, 2160}, 0},      // east into the lava moat
+      {1112, 1848, {960, 1680, 1280, 1920}, 0},       // north into the stair of ash
+      {1104, 1800, {320, 240, 640, 480}, 1, StairUp},  // its stair, up to the guardian's stair
+      {472, 266, {320, 240, 640, 480}, 1}}},          // before the guardian's door, north
+    {"ice temple", 18, 472, 920, kToIce, 3, 3, {2, 3}, 5, false,
+     {{59, 86, 60, 93}},        // the key door north of the frozen porch
+     {{2048, 574, 2094, 600}},  // the upper landing's stair back down
+     {{472, 794, {320, 480, 640, 720}, 0, SlideUp},  // the frozen porch, over its ice through the key door
+      {464, 600, {1920, 480, 2240, 720}, 1, StairUp}, // the stair of frost, up to the upper landing
+      {2392, 506, {2240, 480, 2560, 720}, 1}}},      // before the guardian's door, north
     {"hidden temple", 19, 632, 1384, kToHidden, 3, 3, {2, 3}, 4, false, {}, {},
      {{632, 1200, {320, 960, 960, 1440}, 0},    // up the great hall
       {472, 986, {320, 960, 960, 1440}, 0}}},   // before the guardian's door, north
@@ -145,6 +169,9 @@ TEST(DungeonWalkReplay, EachDungeonIsWalkedFromItsEntranceToTheGuardiansDoor) {
                 s.wait(30);
                 s.press("c");       // and thrown on
                 s.wait(30);
+            } else if (p.then == SlideUp) {
+                s.hold({"up"}, 60);  // over the ice and on through the door ahead
+                s.wait(10);
             } else if (p.then == StairDown || p.then == StairUp) {
                 const char* key = p.then == StairDown ? "down" : "up";
                 s.hold({key}, 16);
@@ -174,7 +201,7 @@ TEST(DungeonWalkReplay, EachDungeonIsWalkedFromItsEntranceToTheGuardiansDoor) {
             EXPECT_EQ(p.floor, st["floor"].get<int>()) << "waypoint " << w;
             EXPECT_EQ(std::vector<int>(p.room.begin(), p.room.end()), st["room"].get<std::vector<int>>())
                 << "waypoint " << w << ": " << describe(st);
-            if (p.then != StairDown && p.then != StairUp) {
+            if (p.then == Nothing || p.then == LiftUp) {
                 EXPECT_LE(std::abs(st["hero"]["x"].get<int>() - p.x), 2) << "waypoint " << w << ": " << describe(st);
                 EXPECT_LE(std::abs(st["hero"]["y"].get<int>() - p.y), 2) << "waypoint " << w << ": " << describe(st);
             }
